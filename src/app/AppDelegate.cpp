@@ -1,0 +1,57 @@
+#include "app/AppDelegate.h"
+
+#include <QDebug>
+#include <QUrl>
+
+#include "platform/Config.h"
+#include "platform/Files.h"
+#include "platform/MapServices.h"
+#include "platform/UrlOpener.h"
+
+AppDelegate::AppDelegate() = default;
+AppDelegate::~AppDelegate() = default;
+
+bool AppDelegate::didFinishLaunchingWithOptions(const QVariantMap& launchOptions) {
+  MapServices::provideAPIKey(Config::mapKey());
+  PushClient::shared().start(launchOptions, Config::pushAppId(), &AppDelegate::onNotificationOpened);
+  createCopyOfDatabaseIfNeeded();
+  return true;
+}
+
+void AppDelegate::applicationWillTerminate() { saveContext(); }
+
+void AppDelegate::createCopyOfDatabaseIfNeeded() {
+  // An existing copy is never replaced; a failed copy leaves the provinces list empty.
+  Files::copyResourceIfMissing(QStringLiteral("state.sqlite"));
+}
+
+void AppDelegate::onNotificationOpened(const PushNotification& notification) {
+  if (notification.customData.is_null()) return;
+  qInfo() << "XXXXXXX";
+  if (json::number(notification.customData, "action") != 1) return;
+  qInfo() << "Action 1 is link";
+  const QUrl url(json::string(notification.customData, "value"), QUrl::StrictMode);
+  // A notification may only open a web link, never a local file or another program's scheme.
+  const QString scheme = url.scheme().toLower();
+  if (!url.isValid() || url.host().isEmpty() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
+    return;
+  UrlOpener::shared().openURL(url);
+}
+
+PersistentContainer* AppDelegate::persistentContainer() {
+  std::lock_guard<std::recursive_mutex> lock(containerLock_);
+  if (!persistentContainer_) {
+    persistentContainer_ = std::make_unique<PersistentContainer>(QStringLiteral("tarvex"));
+    persistentContainer_->loadPersistentStores([](const QString& error) {
+      if (!error.isEmpty()) qFatal("Unresolved error %s, %s", qPrintable(error), "{}");
+    });
+  }
+  return persistentContainer_.get();
+}
+
+void AppDelegate::saveContext() {
+  ManagedObjectContext& context = persistentContainer()->viewContext();
+  if (!context.hasChanges()) return;
+  QString error;
+  if (!context.save(&error)) qFatal("Unresolved error %s, %s", qPrintable(error), "{}");
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+// The per-site build constants. Only the site URL can be changed at run time, so tests can point the
+// whole application at a fake site.
+namespace Config {
+QString siteUrl();
+void setSiteUrl(const QString& url);
+QString statsUrl();
+void setStatsUrl(const QString& url);
+QString mapKey();
+QString webMapKey();
+QString pushAppId();
+QString mapTileUrl();
+QString mapScriptUrl();
+QString bundleIdentifier();
+QString bundleVersion();
+QString bundleName();
+}  // namespace Config

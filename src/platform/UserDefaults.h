@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+#include "platform/Json.h"
+
+// The application's key -> JSON value store (the platform's user defaults). The whole store is one JSON
+// file in the application's data folder, written atomically on every flush. A file that cannot be read
+// is set aside and the store starts empty.
+class UserDefaults {
+ public:
+  static UserDefaults& standard();
+  // Drops the in-memory store so the next use reads the file again (a restart, for tests).
+  static void reloadStandard();
+
+  explicit UserDefaults(const QString& path);
+
+  // The stored value, or nullptr when the key holds nothing.
+  const Json* find(const QString& key) const;
+  // Stores the value; flush writes the file at once, else the change waits for the next flush.
+  void set(const QString& key, const Json& value, bool flush = true);
+  void remove(const QString& key);
+  bool synchronize();
+  void clear();
+  const QString& path() const { return path_; }
+
+ private:
+  void load();
+  QString path_;
+  Json values_ = Json::object();
+  bool dirty_ = false;
+};

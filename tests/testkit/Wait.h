@@ -1,0 +1,8 @@
+#pragma once
+
+#include <functional>
+
+// Processes Qt events until the condition holds or the time runs out; answers the condition.
+bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 5000);
+// Processes Qt events for the given time.
+void spin(int ms);
