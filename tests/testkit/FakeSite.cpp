@@ -60,6 +60,8 @@ FakeSite::FakeSite() : server_(std::make_unique<httplib::Server>()) {
     else
       res.set_content(out.body, out.contentType.c_str());
   };
+  // One request per connection, so stopping never waits for an idle keep-alive connection.
+  server_->set_keep_alive_max_count(1);
   server_->Get(".*", serve);
   server_->Post(".*", serve);
   port_ = server_->bind_to_any_port("127.0.0.1");

@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include "Doubles.h"
+#include "app/AppDelegate.h"
+#include "platform/Config.h"
+#include "platform/Files.h"
+#include "platform/MapServices.h"
+
+namespace {
+
+class AppDelegateTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    auto push = std::make_unique<FakePushClient>();
+    pushClient = push.get();
+    PushClient::setShared(std::move(push));
+    QFile::remove(statePath());
+  }
+  void TearDown() override { PushClient::setShared(nullptr); }
+  static QString statePath() { return Files::documentsFolder() + "/state.sqlite"; }
+  FakePushClient* pushClient = nullptr;
+  UrlOpenerRecorder opener;
+};
+
+TEST_F(AppDelegateTest, LaunchSetsUpMapPushAndProvinces) {
+  AppDelegate delegate;
+  EXPECT_TRUE(delegate.didFinishLaunchingWithOptions({{"k", 1}}));
+  EXPECT_EQ(MapServices::apiKey(), Config::mapKey());
+  EXPECT_EQ(pushClient->starts, 1);
+  EXPECT_EQ(pushClient->appId, Config::pushAppId());
+  EXPECT_EQ(pushClient->launchOptions.value("k").toInt(), 1);
+  EXPECT_TRUE(QFile::exists(statePath()));
+}
+
+TEST_F(AppDelegateTest, AnExistingProvincesCopyIsLeftUntouched) {
+  AppDelegate().didFinishLaunchingWithOptions({});
+  {
+    QFile f(statePath());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write("changed");
+  }
+  AppDelegate().didFinishLaunchingWithOptions({});
+  QFile f(statePath());
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), QByteArray("changed"));
+}
+
+TEST_F(AppDelegateTest, OpenedNotificationOpensOnlyLinkActions) {
+  AppDelegate delegate;
+  delegate.didFinishLaunchingWithOptions({});
+  struct Case {
+    Json custom;
+    bool opens;
+  } cases[] = {
+      {{{"action", 1}, {"value", "https://site.test/p/1"}}, true},
+      {{{"action", "1"}, {"value", "https://site.test/p/2"}}, true},
+      {{{"action", 2}, {"value", "https://site.test/p/3"}}, false},
+      {{{"value", "https://site.test/p/4"}}, false},
+      {nullptr, false},
+      {{{"action", 1}, {"value", "not a url"}}, false},
+      {{{"action", 1}, {"value", "file:///etc/passwd"}}, false},
+      {{{"action", 1}}, false},
+  };
+  for (const auto& c : cases) {
+    const auto before = opener.opened().size();
+    pushClient->open({"title", "body", c.custom});
+    EXPECT_EQ(opener.opened().size() - before, c.opens ? 1 : 0) << c.custom.dump();
+  }
+  EXPECT_EQ(opener.opened().value(0), QUrl("https://site.test/p/1"));
+  EXPECT_EQ(opener.opened().value(1), QUrl("https://site.test/p/2"));
+}
+
+TEST_F(AppDelegateTest, PersistentContainerIsMadeOnceAndSavingWritesNothing) {
+  AppDelegate delegate;
+  PersistentContainer* first = delegate.persistentContainer();
+  EXPECT_EQ(first, delegate.persistentContainer());
+  EXPECT_EQ(first->name(), QStringLiteral("tarvex"));
+  EXPECT_EQ(first->storesLoaded(), 1);
+  delegate.applicationWillTerminate();
+  EXPECT_FALSE(first->viewContext().hasChanges());
+  EXPECT_EQ(first->storesLoaded(), 1);
+}
+
+}  // namespace
