@@ -1,6 +1,7 @@
 #include "platform/Json.h"
 
 #include <QLocale>
+#include <cctype>
 #include <climits>
 #include <cmath>
 
@@ -81,7 +82,11 @@ QString text(const Json* value) {
   if (value->is_number_integer()) return QString::number(value->get<long long>());
   if (value->is_number_float()) {
     const double d = value->get<double>();
-    if (std::isfinite(d) && d == std::trunc(d) && std::fabs(d) < 1e15) return QString::number(static_cast<long long>(d));
+    // Whole numbers print all their digits, never an exponent, as the site's own templates do.
+    if (std::isfinite(d) && d == std::trunc(d)) {
+      if (std::fabs(d) < 9e18) return QString::number(static_cast<long long>(d));
+      return QString::number(d, 'f', 0);
+    }
     return QString::number(d, 'g', QLocale::FloatingPointShortest);
   }
   return {};

@@ -15,6 +15,12 @@ std::unique_ptr<UserDefaults>& standardStore() {
   return store;
 }
 
+// Process-wide, so a reloaded store never repeats a revision of the one it replaced.
+quint64 nextRevision() {
+  static quint64 counter = 0;
+  return ++counter;
+}
+
 QString defaultPath() {
   QString base = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
   if (base.isEmpty()) base = QDir::homePath() + QStringLiteral("/.local/share/tarvex");
@@ -35,7 +41,7 @@ void UserDefaults::reloadStandard() {
   store.reset();
 }
 
-UserDefaults::UserDefaults(const QString& path) : path_(path) { load(); }
+UserDefaults::UserDefaults(const QString& path) : path_(path), revision_(nextRevision()) { load(); }
 
 void UserDefaults::load() {
   QFile file(path_);
@@ -63,12 +69,14 @@ const Json* UserDefaults::find(const QString& key) const {
 void UserDefaults::set(const QString& key, const Json& value, bool flush) {
   values_[ss(key)] = value;
   dirty_ = true;
+  revision_ = nextRevision();
   if (flush) synchronize();
 }
 
 void UserDefaults::remove(const QString& key) {
   values_.erase(ss(key));
   dirty_ = true;
+  revision_ = nextRevision();
   synchronize();
 }
 
@@ -93,5 +101,6 @@ bool UserDefaults::synchronize() {
 void UserDefaults::clear() {
   values_ = Json::object();
   dirty_ = true;
+  revision_ = nextRevision();
   synchronize();
 }

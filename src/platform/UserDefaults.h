@@ -23,10 +23,14 @@ class UserDefaults {
   bool synchronize();
   void clear();
   const QString& path() const { return path_; }
+  // Changes with every set, remove and clear, and differs between store instances (a reload), so a reader
+  // can keep something derived from a stored value and know when it went stale.
+  quint64 revision() const { return revision_; }
 
  private:
   void load();
   QString path_;
   Json values_ = Json::object();
   bool dirty_ = false;
+  quint64 revision_;
 };
