@@ -92,6 +92,19 @@ void translateWidget(QWidget* w, int lang1, int lang2, m_ml_Dic& dic) {
   }
 }
 
+// One read transaction around a whole tree: the file is locked and checked once, not at every lookup.
+class ReadTogether {
+ public:
+  explicit ReadTogether(SqliteDb& db) : db_(db), open_(db.exec(QStringLiteral("SAVEPOINT translateTree"))) {}
+  ~ReadTogether() {
+    if (open_) db_.exec(QStringLiteral("RELEASE translateTree"));
+  }
+
+ private:
+  SqliteDb& db_;
+  bool open_;
+};
+
 bool hasSubviews(const QWidget* w) { return w->findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly); }
 
 }  // namespace
@@ -211,7 +224,10 @@ QString m_ml_Dic::textTranslate(const QString& text) {
 void m_ml_Dic::viewTranslater(QWidget* view) {
   if (!view || isPersian()) return;
   openDB();
-  returnVT(view, kLayoutTexts, m_ml_Setting().getSelectedLangID());
+  {
+    ReadTogether read(dictionary().db);
+    returnVT(view, kLayoutTexts, m_ml_Setting().getSelectedLangID());
+  }
   closeDB();
 }
 
@@ -233,10 +249,13 @@ void m_ml_Dic::returnVT(QWidget* view, int lang1, int lang2) {
 void m_ml_Dic::vcTranslate(QWidget* screen) {
   if (!screen || isPersian()) return;
   openDB();
-  returnVT(screen, kLayoutTexts, m_ml_Setting().getSelectedLangID());
-  // Titles are written in code, so they go through the code texts.
-  const QString title = screen->windowTitle();
-  if (!title.isEmpty()) screen->setWindowTitle(textTranslate(title));
+  {
+    ReadTogether read(dictionary().db);
+    returnVT(screen, kLayoutTexts, m_ml_Setting().getSelectedLangID());
+    // Titles are written in code, so they go through the code texts.
+    const QString title = screen->windowTitle();
+    if (!title.isEmpty()) screen->setWindowTitle(textTranslate(title));
+  }
   closeDB();
 }
 

@@ -27,7 +27,8 @@ class DicFixture : public ::testing::Test {
 
   static QString wordList(const std::vector<std::tuple<int, int, QString>>& rows) {
     Json words = Json::array();
-    for (const auto& [word, lang, text] : rows) words.push_back({{"word_id", word}, {"lang_id", lang}, {"translate", ss(text)}});
+    for (const auto& [word, lang, text] : rows)
+      words.push_back({{"word_id", word}, {"lang_id", lang}, {"translate", ss(text)}});
     return qs(Json{{"words", words}}.dump());
   }
 

@@ -63,15 +63,15 @@ TEST_F(DictionaryTest, LookupsFromBothSourcesAndTheirMisses) {
   } cases[] = {
       {"عنوان", 87, "Title"},
       {"ارسال", 234415, "Send"},
-      {"عنوان", 234415, "عنوان"},         // a layout text is not a code text
-      {"ناموجود", 87, "ناموجود"},         // no source row
-      {"فقط فارسی", 87, "فقط فارسی"},     // no row in the target language
-      {"price", 87, "Cost"},               // ASCII case is ignored
+      {"عنوان", 234415, "عنوان"},      // a layout text is not a code text
+      {"ناموجود", 87, "ناموجود"},      // no source row
+      {"فقط فارسی", 87, "فقط فارسی"},  // no row in the target language
+      {"price", 87, "Cost"},           // ASCII case is ignored
       {"PRICE", 87, "Cost"},
       {"it's \"ok\"", 234415, "c'est bon"},  // quotes are plain text
-      {"50%", 87, "half"},                 // "%" matches itself ...
-      {"100%", 87, "100%"},                // ... and nothing else
-      {"100_تومان", 87, "100_تومان"},      // "_" likewise
+      {"50%", 87, "half"},                   // "%" matches itself ...
+      {"100%", 87, "100%"},                  // ... and nothing else
+      {"100_تومان", 87, "100_تومان"},        // "_" likewise
       {"5_%", 87, "5_%"},
       {"a\\b", 87, "backslash"},
       {"a\\", 87, "a\\"},
@@ -154,7 +154,8 @@ TEST_F(DictionaryTest, ARebuildReplacesTranslationsAlreadyLookedUp) {
 }
 
 TEST_F(DictionaryTest, AgoConvertReturnsItsText) {
-  for (const QString& t : {QString("۳ دقیقه پیش"), QString(""), QString("2 hours ago")}) EXPECT_EQ(dic.agoConvert(t), t);
+  for (const QString& t : {QString("۳ دقیقه پیش"), QString(""), QString("2 hours ago")})
+    EXPECT_EQ(dic.agoConvert(t), t);
 }
 
 }  // namespace

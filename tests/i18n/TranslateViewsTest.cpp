@@ -62,9 +62,17 @@ class TranslateViewsTest : public DicFixture {
  protected:
   void SetUp() override {
     DicFixture::SetUp();
-    dic.updateDic(wordList({{1, 87, "عنوان"},   {1, kEn, "Title"},       {2, 87, "قیمت"},   {2, kEn, "Price"},
-                            {3, 87, "ارسال"},   {3, kEn, "Send"},        {4, 87, "ایمیل"},  {4, kEn, "E-mail"},
-                            {5, 87, "توضیحات"}, {5, kEn, "Description"}, {6, 234415, "ارسال آگهی"},
+    dic.updateDic(wordList({{1, 87, "عنوان"},
+                            {1, kEn, "Title"},
+                            {2, 87, "قیمت"},
+                            {2, kEn, "Price"},
+                            {3, 87, "ارسال"},
+                            {3, kEn, "Send"},
+                            {4, 87, "ایمیل"},
+                            {4, kEn, "E-mail"},
+                            {5, 87, "توضیحات"},
+                            {5, kEn, "Description"},
+                            {6, 234415, "ارسال آگهی"},
                             {6, kEn, "Post an ad"}}));
   }
 };
