@@ -9,10 +9,18 @@
 #include <QStandardPaths>
 #include <memory>
 
+#include "platform/SecretStore.h"
+
 namespace {
 std::unique_ptr<UserDefaults>& standardStore() {
   static std::unique_ptr<UserDefaults> store;
   return store;
+}
+
+// Process-wide, so a reloaded store never repeats a revision of the one it replaced.
+quint64 nextRevision() {
+  static quint64 counter = 0;
+  return ++counter;
 }
 
 QString defaultPath() {
@@ -35,7 +43,7 @@ void UserDefaults::reloadStandard() {
   store.reset();
 }
 
-UserDefaults::UserDefaults(const QString& path) : path_(path) { load(); }
+UserDefaults::UserDefaults(const QString& path) : path_(path), revision_(nextRevision()) { load(); }
 
 void UserDefaults::load() {
   QFile file(path_);
@@ -48,10 +56,14 @@ void UserDefaults::load() {
   }
   // Keep the unreadable file for inspection and start afresh, so later writes are not lost to it.
   file.close();
-  const QString aside = path_ + QStringLiteral(".corrupt-") +
-                        QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddHHmmsszzz"));
-  QFile::rename(path_, aside);
-  qWarning().noquote() << "User defaults unreadable, set aside as" << aside;
+  const QString stem = path_ + QStringLiteral(".corrupt-") +
+                       QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddHHmmsszzz"));
+  QString aside = stem;
+  for (int n = 1; QFileInfo::exists(aside); ++n) aside = stem + QLatin1Char('-') + QString::number(n);
+  if (QFile::rename(path_, aside))
+    qWarning().noquote() << "User defaults unreadable, set aside as" << aside;
+  else
+    qWarning().noquote() << "User defaults unreadable and not set aside; the next write replaces it";
   values_ = Json::object();
 }
 
@@ -63,12 +75,14 @@ const Json* UserDefaults::find(const QString& key) const {
 void UserDefaults::set(const QString& key, const Json& value, bool flush) {
   values_[ss(key)] = value;
   dirty_ = true;
+  revision_ = nextRevision();
   if (flush) synchronize();
 }
 
 void UserDefaults::remove(const QString& key) {
   values_.erase(ss(key));
   dirty_ = true;
+  revision_ = nextRevision();
   synchronize();
 }
 
@@ -93,5 +107,10 @@ bool UserDefaults::synchronize() {
 void UserDefaults::clear() {
   values_ = Json::object();
   dirty_ = true;
+  revision_ = nextRevision();
   synchronize();
+  // A cleared application keeps no credentials either.
+  if (path_ == standardPath()) QFile::remove(SecretStore::defaultFilePath());
 }
+
+QString UserDefaults::standardPath() { return defaultPath(); }
