@@ -22,8 +22,8 @@ QString systemVersion() {
   return QSysInfo::kernelVersion();
 }
 
-// Every ordinary value (letters, digits, "-", ".", "_", "~") goes in as it is; only characters that
-// would end a field or start an escape are escaped, so no value can add or change another field.
+// Ordinary values (letters, digits, "-", ".", "_", "~") go in unchanged; any other character is escaped,
+// so the endpoint decodes the same value and no value can add or change another field.
 QString field(const QString& value) { return QString::fromLatin1(QUrl::toPercentEncoding(value)); }
 }  // namespace
 
