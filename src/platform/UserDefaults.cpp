@@ -9,6 +9,8 @@
 #include <QStandardPaths>
 #include <memory>
 
+#include "platform/SecretStore.h"
+
 namespace {
 std::unique_ptr<UserDefaults>& standardStore() {
   static std::unique_ptr<UserDefaults> store;
@@ -54,10 +56,14 @@ void UserDefaults::load() {
   }
   // Keep the unreadable file for inspection and start afresh, so later writes are not lost to it.
   file.close();
-  const QString aside = path_ + QStringLiteral(".corrupt-") +
-                        QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddHHmmsszzz"));
-  QFile::rename(path_, aside);
-  qWarning().noquote() << "User defaults unreadable, set aside as" << aside;
+  const QString stem = path_ + QStringLiteral(".corrupt-") +
+                       QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddHHmmsszzz"));
+  QString aside = stem;
+  for (int n = 1; QFileInfo::exists(aside); ++n) aside = stem + QLatin1Char('-') + QString::number(n);
+  if (QFile::rename(path_, aside))
+    qWarning().noquote() << "User defaults unreadable, set aside as" << aside;
+  else
+    qWarning().noquote() << "User defaults unreadable and not set aside; the next write replaces it";
   values_ = Json::object();
 }
 
@@ -103,4 +109,8 @@ void UserDefaults::clear() {
   dirty_ = true;
   revision_ = nextRevision();
   synchronize();
+  // A cleared application keeps no credentials either.
+  if (path_ == standardPath()) QFile::remove(SecretStore::defaultFilePath());
 }
+
+QString UserDefaults::standardPath() { return defaultPath(); }

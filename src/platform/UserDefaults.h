@@ -12,6 +12,8 @@ class UserDefaults {
   static UserDefaults& standard();
   // Drops the in-memory store so the next use reads the file again (a restart, for tests).
   static void reloadStandard();
+  // The file of the standard store.
+  static QString standardPath();
 
   explicit UserDefaults(const QString& path);
 
@@ -20,7 +22,9 @@ class UserDefaults {
   // Stores the value; flush writes the file at once, else the change waits for the next flush.
   void set(const QString& key, const Json& value, bool flush = true);
   void remove(const QString& key);
+  // Writes pending changes; false (with a log line) when the file could not be written.
   bool synchronize();
+  // Forgets every value; the standard store also drops the secrets file kept beside it.
   void clear();
   const QString& path() const { return path_; }
   // Changes with every set, remove and clear, and differs between store instances (a reload), so a reader

@@ -1,0 +1,73 @@
+#include "core/ObjCollection.h"
+
+#include <QDebug>
+#include <QSysInfo>
+#include <QUrl>
+
+#include "net/GetData.h"
+#include "net/ParseData.h"
+#include "platform/Config.h"
+#include "platform/UserDefaults.h"
+
+#ifdef Q_OS_UNIX
+#include <sys/utsname.h>
+#endif
+
+namespace {
+const QString kInstallIdKey = QStringLiteral("install_id");
+
+QString systemVersion() {
+  const QString product = QSysInfo::productVersion();
+  if (!product.isEmpty() && product != QLatin1String("unknown")) return product;
+  return QSysInfo::kernelVersion();
+}
+
+// Ordinary values (letters, digits, "-", ".", "_", "~") go in unchanged; any other character is escaped,
+// so the endpoint decodes the same value and no value can add or change another field.
+QString field(const QString& value) { return QString::fromLatin1(QUrl::toPercentEncoding(value)); }
+}  // namespace
+
+QString ObjCollection::reportBody(int event) const {
+  return QStringLiteral("pkg_name=") + field(Config::bundleIdentifier()) + QStringLiteral("&time=0") +
+         QStringLiteral("&device=") + field(getDeviceName()) + QStringLiteral("&os=2") + QStringLiteral("&osver=") +
+         field(systemVersion()) + QStringLiteral("&install_id=") + field(readInstallID()) + QStringLiteral("&appver=") +
+         field(Config::bundleVersion()) + QStringLiteral("&event=") + QString::number(event);
+}
+
+void ObjCollection::setAV(int event) {
+  auto client = GetData::create();
+  client->setGdata_delegate(this);
+  client->getByPost(Config::statsUrl(), reportBody(event));
+}
+
+void ObjCollection::onCompleteData(const QByteArray& data, const QString& str_data) {
+  (void)data;
+  const Json reply = toDic(str_data);
+  const Json* av = reply.is_object() ? json::object(reply, "av") : nullptr;
+  const QString installId = av ? json::text(*av, "install_id") : QString();
+  // A reply without an id (or with an empty one) keeps the stored id.
+  if (installId.isEmpty() || installId == readInstallID()) return;
+  saveInstallID(installId);
+}
+
+void ObjCollection::onError(int code) { (void)code; }
+
+void ObjCollection::saveInstallID(const QString& installId) {
+  UserDefaults::standard().set(kInstallIdKey, ss(installId));
+}
+
+QString ObjCollection::readInstallID() const {
+  const Json* v = UserDefaults::standard().find(kInstallIdKey);
+  const QString id = json::text(v);
+  return id.isEmpty() ? QStringLiteral("0") : id;
+}
+
+QString ObjCollection::getDeviceName() const {
+#ifdef Q_OS_UNIX
+  struct utsname name {};
+  if (uname(&name) == 0) return QString::fromUtf8(name.machine);
+#endif
+  return QSysInfo::currentCpuArchitecture();
+}
+
+Json ObjCollection::toDic(const QString& text) const { return ParseData().toDic(text); }

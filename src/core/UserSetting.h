@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+#include "platform/Json.h"
+
+// The user name and password of the last user who signed in or was registered as a guest; logging out
+// leaves them stored. The name lives in the user defaults, the password in the secret store only.
+class UserSetting {
+ public:
+  void setUsername(const QString& username);
+  void setPassword(const QString& password);
+  // "N/A" when never stored.
+  QString getUsername() const;
+  QString getPassword() const;
+  // Takes "username" and "pass" of a user record, each only when the record holds a value for it.
+  void setUserInfo(const Json& user);
+};
