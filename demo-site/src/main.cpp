@@ -1,0 +1,85 @@
+// The demo site: a local stand-in of the classifieds site for running the app
+// and end-to-end tests.
+#include <httplib.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "DemoSite.h"
+
+namespace {
+
+void usage() {
+  std::printf(
+      "tarvex-demo-site [--port N] [--host H] [--fixtures DIR] "
+      "[--base-url URL] [--seed N] [--ads N]\n"
+      "  --port      port to listen on (8086)\n"
+      "  --host      address to listen on (127.0.0.1)\n"
+      "  --fixtures  folder with settings.json, words.json, "
+      "languages.json, categories.json, users.json\n"
+      "              (" TARVEX_DEMO_FIXTURES
+      ")\n"
+      "  --base-url  the site URL as the app reaches it, for picture "
+      "links (http://HOST:PORT)\n"
+      "  --seed      seed of the generated ads (1403)\n"
+      "  --ads       number of generated ads (130)\n");
+}
+
+bool toInt(const char* s, int& out) {
+  char* end = nullptr;
+  const long v = std::strtol(s, &end, 10);
+  if (!*s || *end || v < 0 || v > 1000000) return false;
+  out = static_cast<int>(v);
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  demo::DemoOptions options;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
+    int n = 0;
+    if (arg == "--help" || arg == "-h") {
+      usage();
+      return 0;
+    } else if (arg == "--port" && value && toInt(value, n) && n > 0 && n < 65536) {
+      options.port = n;
+    } else if (arg == "--host" && value) {
+      options.host = value;
+    } else if (arg == "--fixtures" && value) {
+      options.fixtures = value;
+    } else if (arg == "--base-url" && value) {
+      options.baseUrl = value;
+    } else if (arg == "--seed" && value && toInt(value, n)) {
+      options.seed = static_cast<unsigned>(n);
+    } else if (arg == "--ads" && value && toInt(value, n)) {
+      options.adCount = n;
+    } else {
+      std::fprintf(stderr, "bad argument: %s\n", arg.c_str());
+      usage();
+      return 2;
+    }
+    ++i;
+  }
+
+  demo::DemoSite site(options);
+  std::string error;
+  if (!site.load(error)) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return 1;
+  }
+  httplib::Server server;
+  site.mount(server);
+  std::printf("tarvex demo site on %s (listening on %s:%d, fixtures %s)\n", options.base().c_str(),
+              options.host.c_str(), options.port, options.fixtures.c_str());
+  std::fflush(stdout);
+  if (!server.listen(options.host.c_str(), options.port)) {
+    std::fprintf(stderr, "cannot listen on %s:%d\n", options.host.c_str(), options.port);
+    return 1;
+  }
+  return 0;
+}
