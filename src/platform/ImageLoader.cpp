@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QDebug>
+#include <QFileInfo>
 #include <QFutureWatcher>
 #include <QImageReader>
 #include <QLabel>
@@ -54,12 +55,19 @@ ImageLoader::~ImageLoader() {
 
 QString ImageLoader::keyFor(const QUrl& url) { return url.toString(QUrl::FullyEncoded); }
 
-QPixmap ImageLoader::placeholderPixmap(const QString& name) {
+QPixmap ImageLoader::namedImage(const QString& name) {
   if (name.isEmpty()) return {};
-  const QString path = Files::resource(name);
   QPixmap pixmap;
-  if (!QPixmapCache::find(path, &pixmap) && pixmap.load(path)) QPixmapCache::insert(path, pixmap);
-  return pixmap;
+  for (const QString& file : {name, name + QStringLiteral(".png")}) {
+    const QString path = Files::resource(file);
+    if (QPixmapCache::find(path, &pixmap)) return pixmap;
+    if (pixmap.load(path)) {
+      QPixmapCache::insert(path, pixmap);
+      return pixmap;
+    }
+    if (!QFileInfo(name).suffix().isEmpty()) break;
+  }
+  return {};
 }
 
 void ImageLoader::setImage(QLabel* view, const QString& url, const QString& placeholder) {
@@ -67,7 +75,7 @@ void ImageLoader::setImage(QLabel* view, const QString& url, const QString& plac
   detach(view);
   const quint64 ticket = ++tickets_;
   view->setProperty(kTicket, ticket);
-  view->setPixmap(placeholderPixmap(placeholder));
+  view->setPixmap(namedImage(placeholder));
 
   const QUrl target(url, QUrl::StrictMode);
   const QString scheme = target.scheme().toLower();

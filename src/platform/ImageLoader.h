@@ -25,12 +25,15 @@ class ImageLoader : public QObject {
   explicit ImageLoader(const QString& cacheFolder = {}, QObject* parent = nullptr);
   ~ImageLoader() override;
 
-  // placeholder: the name of a bundled picture (Files::resource); an unknown name shows nothing.
+  // placeholder: the name of a bundled picture (namedImage); an unknown name shows nothing.
   void setImage(QLabel* view, const QString& url, const QString& placeholder);
   // Stops a view's load; its current picture stays.
   void cancel(QLabel* view);
   // Fetches pictures ahead of use into the caches.
   void prefetch(const QStringList& urls);
+
+  // A picture bundled with the application by name ("no-pic" finds "no-pic.png"); empty when there is none.
+  static QPixmap namedImage(const QString& name);
 
   bool isInMemory(const QString& url) const;
   void clearMemory();
@@ -58,7 +61,6 @@ class ImageLoader : public QObject {
   };
 
   static QString keyFor(const QUrl& url);
-  static QPixmap placeholderPixmap(const QString& name);
   void start(const QString& key);
   void decode(const QString& key, const QByteArray& bytes, bool fromNetwork);
   void finish(const QString& key, const QImage& image, const QByteArray& bytes, bool fromNetwork);

@@ -2,6 +2,7 @@
 
 #include <QDebug>
 #include <QEvent>
+#include <QLayout>
 
 #include "platform/NavigationController.h"
 #include "platform/Storyboard.h"
@@ -23,6 +24,12 @@ void ViewController::loadViewIfNeeded() {
   loaded_ = true;
   loadView();
   viewDidLoad();
+}
+
+void ViewController::setVisible(bool visible) {
+  // Only when it really shows: a screen in a hidden tab loads when its tab is first shown.
+  if (visible && (isWindow() || parentWidget()->isVisible())) loadViewIfNeeded();
+  QWidget::setVisible(visible);
 }
 
 void ViewController::performSegue(const QString& identifier, QObject* sender) {
@@ -145,13 +152,25 @@ void ViewController::disappear() {
 }
 
 void ViewController::showEvent(QShowEvent* event) {
-  loadViewIfNeeded();
+  if (!loaded_) {
+    // Shown along with a container: widgets built now must show and lay out with the screen at once.
+    loadViewIfNeeded();
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      if (!child->isWindow() && !(child->isHidden() && child->testAttribute(Qt::WA_WState_ExplicitShowHide)))
+        child->show();
+    if (layout()) layout()->activate();
+  }
   QWidget::showEvent(event);
   // A screen shown as a window of its own has no container to tell it.
   if (isWindow() && !appeared_) {
     beginAppearance(false);
     endAppearance(false);
   }
+}
+
+void ViewController::hideEvent(QHideEvent* event) {
+  QWidget::hideEvent(event);
+  if (isWindow()) disappear();
 }
 
 bool ViewController::eventFilter(QObject* watched, QEvent* event) {

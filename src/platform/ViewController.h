@@ -35,6 +35,8 @@ class ViewController : public QWidget {
   }
 
   void loadViewIfNeeded();
+  // Builds the screen before it first shows, so its widgets show and lay out with it.
+  void setVisible(bool visible) override;
   bool isViewLoaded() const { return loaded_; }
   // Whether the screen is among those the user sees now.
   bool isAppeared() const { return appeared_; }
@@ -80,6 +82,7 @@ class ViewController : public QWidget {
   // Containers name themselves as the parent of the screens they hold.
   static void setParentViewController(ViewController* child, ViewController* parent);
   void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:

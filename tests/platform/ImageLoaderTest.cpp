@@ -55,7 +55,7 @@ class ImageLoaderTest : public ::testing::Test {
 
 TEST_F(ImageLoaderTest, PlaceholderFirstThenThePictureThenTheCacheForTheNextView) {
   QLabel first;
-  loader.setImage(&first, url("/img/red.png"), "placeholder.png");
+  loader.setImage(&first, url("/img/red.png"), "placeholder");  // found as placeholder.png
   EXPECT_EQ(first.pixmap().size(), placeholderSize());
   ASSERT_TRUE(waitUntil([&] { return first.pixmap().size() == QSize(40, 30); }));
   EXPECT_EQ(centre(first), QColor(Qt::red));

@@ -8,8 +8,14 @@
 #include <QVBoxLayout>
 
 #include "Wait.h"
+#include "platform/BusyIndicator.h"
+#include "platform/NavigationController.h"
+#include "platform/TabBarController.h"
+#include "platform/Window.h"
 #include "platform/PickerView.h"
 #include "platform/TableView.h"
+#include "platform/ViewController.h"
+#include "ui_TestScreen.h"
 
 namespace {
 
@@ -137,6 +143,50 @@ TEST_F(TableViewTest, TappingARowSelectsItAndTellsTheDelegate) {
   EXPECT_EQ(list.selected, QList<int>({2, 4}));
   EXPECT_EQ(table.selectedRows(), QList<int>({4}));
   EXPECT_FALSE(cell->isSelected());
+}
+
+// A list screen laid out in a layout file, its outlets filled when it loads.
+class ListScreen : public ViewController {
+ public:
+  void loadView() override {
+    Ui::TestScreen ui;
+    ui.setupUi(this);
+    tbl_ads = ui.tbl_ads;
+    loading = ui.loading;
+  }
+  void viewDidLoad() override {
+    tbl_ads->setRowHeight(90);
+    tbl_ads->setDataSource(&list);
+    tbl_ads->setDelegate(&list);
+    loading->startAnimating();
+    tbl_ads->reloadData();
+  }
+  TableView* tbl_ads = nullptr;
+  BusyIndicator* loading = nullptr;
+  PagedList list;
+};
+
+TEST(ListScreenTest, LaidOutScreenShowsItsRowsOnceShown) {
+  ListScreen screen;
+  screen.resize(390, 844);
+  screen.show();
+  ASSERT_NE(screen.tbl_ads, nullptr);
+  EXPECT_TRUE(screen.loading->isAnimating());
+  ASSERT_FALSE(screen.tbl_ads->visibleRows().isEmpty());
+  EXPECT_EQ(static_cast<RowCell*>(screen.tbl_ads->cellForRow(0))->label->text(), "row 0");
+
+  // The same screen in a tab that is shown later.
+  Window window;
+  auto* tabs = new TabBarController();
+  auto* later = new ListScreen();
+  tabs->setViewControllers({new ViewController(), new NavigationController(later)});
+  window.setRootViewController(tabs);
+  window.show();
+  EXPECT_FALSE(later->isViewLoaded());
+  tabs->setSelectedIndex(1);
+  ASSERT_TRUE(later->isViewLoaded());
+  ASSERT_FALSE(later->tbl_ads->visibleRows().isEmpty());
+  EXPECT_EQ(static_cast<RowCell*>(later->tbl_ads->cellForRow(0))->label->text(), "row 0");
 }
 
 class Wheel : public PickerViewDataSource, public PickerViewDelegate {
