@@ -130,9 +130,7 @@ void ImageLoader::prefetch(const QStringList& urls) {
   }
 }
 
-bool ImageLoader::isInMemory(const QString& url) const {
-  return memory_.contains(keyFor(QUrl(url, QUrl::StrictMode)));
-}
+bool ImageLoader::isInMemory(const QString& url) const { return memory_.contains(keyFor(QUrl(url, QUrl::StrictMode))); }
 
 void ImageLoader::clearMemory() { memory_.clear(); }
 

@@ -86,9 +86,12 @@ QToolButton* NavigationBar::makeButton(BarButtonItem* item) {
   styleButton(button, item);
   QPointer<BarButtonItem> guarded(item);
   // Queued: the action may pop the screen and with it this bar's item.
-  connect(button, &QToolButton::clicked, this, [guarded] {
-    if (guarded) guarded->trigger();
-  }, Qt::QueuedConnection);
+  connect(
+      button, &QToolButton::clicked, this,
+      [guarded] {
+        if (guarded) guarded->trigger();
+      },
+      Qt::QueuedConnection);
   buttons_.append(button);
   return button;
 }

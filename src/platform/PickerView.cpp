@@ -17,8 +17,9 @@ PickerView::PickerView(QWidget* parent) : QScrollArea(parent) {
   setWidget(content_);
   band_ = new QFrame(viewport());
   band_->setFrameShape(QFrame::Box);
-  band_->setStyleSheet(QStringLiteral("QFrame { border-top: 1px solid #c8c8c8; border-bottom: 1px solid #c8c8c8; "
-                                      "border-left: none; border-right: none; background: transparent; }"));
+  band_->setStyleSheet(
+      QStringLiteral("QFrame { border-top: 1px solid #c8c8c8; border-bottom: 1px solid #c8c8c8; "
+                     "border-left: none; border-right: none; background: transparent; }"));
   band_->setAttribute(Qt::WA_TransparentForMouseEvents);
   rest_ = new QTimer(this);
   rest_->setSingleShot(true);

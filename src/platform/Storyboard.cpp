@@ -68,8 +68,7 @@ bool Storyboard::performSegue(ViewController* source, const QString& identifier,
 
   const Segue segue{identifier, source, destination, chosen.kind};
   source->prepareForSegue(segue, sender);
-  const QString from = source->storyboardIdentifier().isEmpty() ? className(source)
-                                                                : source->storyboardIdentifier();
+  const QString from = source->storyboardIdentifier().isEmpty() ? className(source) : source->storyboardIdentifier();
   performed_.append(Performed{identifier, from, chosen.destination, chosen.kind});
 
   NavigationController* nav = source->navigationController();

@@ -63,8 +63,10 @@ void TableView::scrollToRow(int row, ScrollPosition position) {
       value = top + height - view;
       break;
     case ScrollPosition::None:
-      if (top < value) value = top;
-      else if (top + height > value + view) value = top + height - view;
+      if (top < value)
+        value = top;
+      else if (top + height > value + view)
+        value = top + height - view;
       break;
   }
   bar->setValue(std::clamp(value, 0, bar->maximum()));

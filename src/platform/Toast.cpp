@@ -25,8 +25,7 @@ QWidget* hostWindow() {
 }
 }  // namespace
 
-Toast::Toast(const QString& text, double durationSeconds)
-    : durationMs_(std::max(0, int(durationSeconds * 1000))) {
+Toast::Toast(const QString& text, double durationSeconds) : durationMs_(std::max(0, int(durationSeconds * 1000))) {
   setObjectName(QStringLiteral("toast"));
   setTextFormat(Qt::PlainText);
   setText(text);

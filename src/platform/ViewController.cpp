@@ -102,10 +102,14 @@ void ViewController::dismissViewController(bool animated, std::function<void()> 
     if (completion) completion();
     return;
   }
-  // Whatever that screen presented goes with it.
-  if (screen->presented_) screen->dismissViewController(false);
+  // Whatever was presented over that screen goes with it, without showing that screen again on the way.
+  bool wasOnScreen = false;
+  for (ViewController* v = screen; v; v = v->presentedWithin()) wasOnScreen = wasOnScreen || v->appeared_;
+  if (ViewController* above = screen->presentedWithin()) {
+    above->covered_ = nullptr;
+    if (above->presenting_) above->presenting_->dismissViewController(false);
+  }
   presented_ = nullptr;
-  const bool wasOnScreen = screen->appeared_;
   screen->disappear();
   if (screen->parentWidget()) screen->parentWidget()->removeEventFilter(screen);
   screen->hide();
@@ -117,6 +121,12 @@ void ViewController::dismissViewController(bool animated, std::function<void()> 
     covered->endAppearance(animated);
   }
   if (completion) completion();
+}
+
+ViewController* ViewController::presentedWithin() const {
+  if (presented_) return presented_;
+  ViewController* child = appearanceChild();
+  return child ? child->presentedWithin() : nullptr;
 }
 
 ViewController* ViewController::visibleViewController() {
@@ -174,7 +184,6 @@ void ViewController::hideEvent(QHideEvent* event) {
 }
 
 bool ViewController::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::Resize && watched == parentWidget() && presenting_)
-    setGeometry(parentWidget()->rect());
+  if (event->type() == QEvent::Resize && watched == parentWidget() && presenting_) setGeometry(parentWidget()->rect());
   return QWidget::eventFilter(watched, event);
 }

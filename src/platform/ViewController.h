@@ -87,6 +87,8 @@ class ViewController : public QWidget {
 
  private:
   ViewController* outermost();
+  // The screen presented by this one or by the screen shown inside it.
+  ViewController* presentedWithin() const;
 
   QString title_;
   QString storyboardIdentifier_;

@@ -81,10 +81,7 @@ TEST_F(ImageLoaderTest, PicturesThatCannotBeHadKeepThePlaceholder) {
   const QList<Case> cases = {
       {url("/img/missing.png"), true},  // 404
       {url("/img/junk.png"), true},     // not a picture
-      {"file:///etc/hostname", false},
-      {"ftp://127.0.0.1/a.png", false},
-      {"http://", false},
-      {"", false},
+      {"file:///etc/hostname", false}, {"ftp://127.0.0.1/a.png", false}, {"http://", false}, {"", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.url.toStdString());

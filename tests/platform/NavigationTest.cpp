@@ -147,8 +147,14 @@ TEST_F(NavigationTest, ModalScreenCoversTheWindowAndItsDismissalUncoversTheScree
   b->presentViewController(presentedStack);
   EXPECT_EQ(inner->navigationController(), presentedStack);
   EXPECT_EQ(window->visibleViewController(), inner);
+  // A screen presented over the presented stack goes with it; only the screen uncovered at last appears.
+  inner->presentViewController(new LoggingScreen("N"));
   LoggingScreen::log().clear();
-  inner->dismissViewController();
+  inner->dismissViewController();  // closes N
+  EXPECT_EQ(LoggingScreen::names("will"), QStringList({"I"}));
+  inner->presentViewController(new LoggingScreen("N2"));
+  LoggingScreen::log().clear();
+  b->dismissViewController();
   EXPECT_EQ(window->visibleViewController(), b);
   EXPECT_EQ(LoggingScreen::names("will"), QStringList({"B"}));
 }

@@ -34,7 +34,7 @@ class LoggingScreen : public ViewController {
   }
 
   QString name() const { return name_; }
-  QString handOver;   // what this screen hands to the next in prepareForSegue
+  QString handOver;    // what this screen hands to the next in prepareForSegue
   QString handedOver;  // what the screen before handed to this one
 
  private:

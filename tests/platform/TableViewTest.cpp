@@ -10,11 +10,11 @@
 #include "Wait.h"
 #include "platform/BusyIndicator.h"
 #include "platform/NavigationController.h"
-#include "platform/TabBarController.h"
-#include "platform/Window.h"
 #include "platform/PickerView.h"
+#include "platform/TabBarController.h"
 #include "platform/TableView.h"
 #include "platform/ViewController.h"
+#include "platform/Window.h"
 #include "ui_TestScreen.h"
 
 namespace {
