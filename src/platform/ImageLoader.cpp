@@ -1,0 +1,205 @@
+#include "platform/ImageLoader.h"
+
+#include <QBuffer>
+#include <QDebug>
+#include <QFileInfo>
+#include <QFutureWatcher>
+#include <QImageReader>
+#include <QLabel>
+#include <QNetworkAccessManager>
+#include <QNetworkDiskCache>
+#include <QNetworkReply>
+#include <QPixmapCache>
+#include <QPromise>
+#include <QStandardPaths>
+#include <QThreadPool>
+#include <memory>
+
+#include "platform/Files.h"
+
+namespace {
+const char* const kTicket = "tarvexImageTicket";
+const char* const kKey = "tarvexImageKey";
+
+QImage decodeBytes(const QByteArray& bytes) {
+  QBuffer buffer;
+  buffer.setData(bytes);
+  buffer.open(QIODevice::ReadOnly);
+  QImageReader reader(&buffer);
+  reader.setAutoTransform(true);
+  const QSize size = reader.size();
+  if (size.isValid() && std::max(size.width(), size.height()) > ImageLoader::kMaxSide)
+    reader.setScaledSize(size.scaled(ImageLoader::kMaxSide, ImageLoader::kMaxSide, Qt::KeepAspectRatio));
+  return reader.read();
+}
+}  // namespace
+
+ImageLoader& ImageLoader::shared() {
+  static ImageLoader* loader = new ImageLoader();
+  return *loader;
+}
+
+ImageLoader::ImageLoader(const QString& cacheFolder, QObject* parent)
+    : QObject(parent), network_(new QNetworkAccessManager(this)), disk_(new QNetworkDiskCache(this)) {
+  QString folder = cacheFolder;
+  if (folder.isEmpty()) folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + "/images";
+  disk_->setCacheDirectory(folder);
+  disk_->setMaximumCacheSize(kDiskBytes);
+  memory_.setMaxCost(kMemoryBytes);
+}
+
+ImageLoader::~ImageLoader() {
+  for (auto& load : loads_)
+    if (load.reply) load.reply->abort();
+}
+
+QString ImageLoader::keyFor(const QUrl& url) { return url.toString(QUrl::FullyEncoded); }
+
+QPixmap ImageLoader::namedImage(const QString& name) {
+  if (name.isEmpty()) return {};
+  QPixmap pixmap;
+  for (const QString& file : {name, name + QStringLiteral(".png")}) {
+    const QString path = Files::resource(file);
+    if (QPixmapCache::find(path, &pixmap)) return pixmap;
+    if (pixmap.load(path)) {
+      QPixmapCache::insert(path, pixmap);
+      return pixmap;
+    }
+    if (!QFileInfo(name).suffix().isEmpty()) break;
+  }
+  return {};
+}
+
+void ImageLoader::setImage(QLabel* view, const QString& url, const QString& placeholder) {
+  if (!view) return;
+  detach(view);
+  const quint64 ticket = ++tickets_;
+  view->setProperty(kTicket, ticket);
+  view->setPixmap(namedImage(placeholder));
+
+  const QUrl target(url, QUrl::StrictMode);
+  const QString scheme = target.scheme().toLower();
+  if (!target.isValid() || target.host().isEmpty() || (scheme != "http" && scheme != "https")) return;
+  const QString key = keyFor(target);
+  if (const QPixmap* cached = memory_.object(key)) {
+    view->setPixmap(*cached);
+    emit imageSet(view, url);
+    return;
+  }
+  view->setProperty(kKey, key);
+  const bool running = loads_.contains(key);
+  Load& load = loads_[key];
+  load.url = target;
+  load.waiters.append(Waiter{view, ticket});
+  if (!running) start(key);
+}
+
+void ImageLoader::cancel(QLabel* view) {
+  if (!view) return;
+  detach(view);
+  view->setProperty(kTicket, ++tickets_);
+}
+
+void ImageLoader::detach(QLabel* view) {
+  const QString key = view->property(kKey).toString();
+  if (key.isEmpty()) return;
+  view->setProperty(kKey, QVariant());
+  auto it = loads_.find(key);
+  if (it == loads_.end()) return;
+  it->waiters.removeIf([view](const Waiter& w) { return !w.view || w.view == view; });
+  // Nobody waits for it any more: stop the download (a decode already under way just fills the cache).
+  if (it->waiters.isEmpty() && !it->prefetch && it->reply) {
+    QPointer<QNetworkReply> reply = it->reply;
+    loads_.erase(it);
+    reply->abort();
+  }
+}
+
+void ImageLoader::prefetch(const QStringList& urls) {
+  for (const QString& url : urls) {
+    const QUrl target(url, QUrl::StrictMode);
+    const QString scheme = target.scheme().toLower();
+    if (!target.isValid() || target.host().isEmpty() || (scheme != "http" && scheme != "https")) continue;
+    const QString key = keyFor(target);
+    if (memory_.contains(key)) continue;
+    const bool running = loads_.contains(key);
+    Load& load = loads_[key];
+    load.url = target;
+    load.prefetch = true;
+    if (!running) start(key);
+  }
+}
+
+bool ImageLoader::isInMemory(const QString& url) const { return memory_.contains(keyFor(QUrl(url, QUrl::StrictMode))); }
+
+void ImageLoader::clearMemory() { memory_.clear(); }
+
+void ImageLoader::start(const QString& key) {
+  const QUrl url = loads_[key].url;
+  if (std::unique_ptr<QIODevice> stored{disk_->data(url)}) {
+    decode(key, stored->readAll(), false);
+    return;
+  }
+  QNetworkRequest request(url);
+  request.setTransferTimeout(kTimeoutMs);
+  request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+  QNetworkReply* reply = network_->get(request);
+  loads_[key].reply = reply;
+  connect(reply, &QNetworkReply::finished, this, [this, key, reply] {
+    reply->deleteLater();
+    auto it = loads_.find(key);
+    if (it == loads_.end() || it->reply != reply) return;  // cancelled
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (reply->error() != QNetworkReply::NoError || status < 200 || status >= 300) {
+      qInfo().noquote() << "ImageLoader: no picture at" << it->url.toString() << status;
+      loads_.erase(it);
+      return;
+    }
+    it->reply = nullptr;
+    decode(key, reply->readAll(), true);
+  });
+}
+
+void ImageLoader::decode(const QString& key, const QByteArray& bytes, bool fromNetwork) {
+  auto promise = std::make_shared<QPromise<QImage>>();
+  auto* watcher = new QFutureWatcher<QImage>(this);
+  connect(watcher, &QFutureWatcher<QImage>::finished, this, [this, watcher, key, bytes, fromNetwork] {
+    watcher->deleteLater();
+    const QImage image = watcher->future().resultCount() > 0 ? watcher->result() : QImage();
+    finish(key, image, bytes, fromNetwork);
+  });
+  watcher->setFuture(promise->future());
+  promise->start();
+  QThreadPool::globalInstance()->start([promise, bytes] {
+    promise->addResult(decodeBytes(bytes));
+    promise->finish();
+  });
+}
+
+void ImageLoader::finish(const QString& key, const QImage& image, const QByteArray& bytes, bool fromNetwork) {
+  const Load load = loads_.take(key);
+  if (image.isNull()) {
+    qInfo().noquote() << "ImageLoader: not a picture:" << key;
+    if (!fromNetwork) disk_->remove(load.url);
+    return;
+  }
+  if (fromNetwork && load.url.isValid()) {
+    QNetworkCacheMetaData meta;
+    meta.setUrl(load.url);
+    meta.setSaveToDisk(true);
+    if (QIODevice* device = disk_->prepare(meta)) {
+      device->write(bytes);
+      disk_->insert(device);
+    }
+  }
+  auto* pixmap = new QPixmap(QPixmap::fromImage(image));
+  const qint64 cost = qint64(pixmap->width()) * pixmap->height() * 4;
+  const QPixmap shown = *pixmap;
+  memory_.insert(key, pixmap, std::max<qint64>(1, cost));
+  for (const Waiter& w : load.waiters) {
+    if (!w.view || w.view->property(kTicket).toULongLong() != w.ticket) continue;
+    w.view->setProperty(kKey, QVariant());
+    w.view->setPixmap(shown);
+    emit imageSet(w.view, load.url.toString());
+  }
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QCache>
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QPixmap>
+#include <QPointer>
+#include <QStringList>
+#include <QUrl>
+
+class QLabel;
+class QNetworkAccessManager;
+class QNetworkDiskCache;
+class QNetworkReply;
+
+// Loads pictures of http and https URLs into image views. The placeholder shows at once and stays when
+// the picture cannot be had; the latest load into a view wins. Pictures are kept in memory and on disk
+// (both bounded) and decoded off the main thread.
+class ImageLoader : public QObject {
+  Q_OBJECT
+ public:
+  static ImageLoader& shared();
+  // cacheFolder: where the disk cache lives; empty for the application's cache folder.
+  explicit ImageLoader(const QString& cacheFolder = {}, QObject* parent = nullptr);
+  ~ImageLoader() override;
+
+  // placeholder: the name of a bundled picture (namedImage); an unknown name shows nothing.
+  void setImage(QLabel* view, const QString& url, const QString& placeholder);
+  // Stops a view's load; its current picture stays.
+  void cancel(QLabel* view);
+  // Fetches pictures ahead of use into the caches.
+  void prefetch(const QStringList& urls);
+
+  // A picture bundled with the application by name ("no-pic" finds "no-pic.png"); empty when there is none.
+  static QPixmap namedImage(const QString& name);
+
+  bool isInMemory(const QString& url) const;
+  void clearMemory();
+
+  static constexpr qint64 kMemoryBytes = 64LL << 20;
+  static constexpr qint64 kDiskBytes = 100LL << 20;
+  // Larger pictures are scaled down to this side while decoding.
+  static constexpr int kMaxSide = 2048;
+  static constexpr int kTimeoutMs = 60000;
+
+ signals:
+  // A picture (not a placeholder) was set on a view.
+  void imageSet(QLabel* view, const QString& url);
+
+ private:
+  struct Waiter {
+    QPointer<QLabel> view;
+    quint64 ticket;
+  };
+  struct Load {
+    QUrl url;
+    QPointer<QNetworkReply> reply;
+    QList<Waiter> waiters;
+    bool prefetch = false;
+  };
+
+  static QString keyFor(const QUrl& url);
+  void start(const QString& key);
+  void decode(const QString& key, const QByteArray& bytes, bool fromNetwork);
+  void finish(const QString& key, const QImage& image, const QByteArray& bytes, bool fromNetwork);
+  void detach(QLabel* view);
+
+  QNetworkAccessManager* network_;
+  QNetworkDiskCache* disk_;
+  QCache<QString, QPixmap> memory_;
+  QHash<QString, Load> loads_;
+  quint64 tickets_ = 0;
+};

@@ -1,0 +1,119 @@
+#include "platform/NavigationBar.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QStyle>
+#include <QToolButton>
+
+#include "platform/BarButtonAppearance.h"
+
+NavigationBar::NavigationBar(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("navigationBar"));
+  setAutoFillBackground(true);
+  setFixedHeight(44);
+  auto* row = new QHBoxLayout(this);
+  row->setContentsMargins(8, 0, 8, 0);
+  back_ = new QToolButton(this);
+  back_->setObjectName(QStringLiteral("backButton"));
+  back_->setAutoRaise(true);
+  back_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+  connect(back_, &QToolButton::clicked, this, &NavigationBar::backTapped);
+  left_ = new QHBoxLayout();
+  right_ = new QHBoxLayout();
+  title_ = new QLabel(this);
+  title_->setObjectName(QStringLiteral("navigationTitle"));
+  title_->setAlignment(Qt::AlignCenter);
+  title_->setTextFormat(Qt::PlainText);
+  row->addWidget(back_);
+  row->addLayout(left_);
+  row->addWidget(title_, 1);
+  row->addLayout(right_);
+  connect(&BarButtonAppearance::shared(), &BarButtonAppearance::changed, this, &NavigationBar::rebuild);
+  rebuild();
+}
+
+void NavigationBar::setBarTintColor(const QColor& color) {
+  barTint_ = color;
+  QPalette p = palette();
+  p.setColor(QPalette::Window, color);
+  setPalette(p);
+}
+
+void NavigationBar::setTintColor(const QColor& color) {
+  tint_ = color;
+  rebuild();
+}
+
+void NavigationBar::setTitleTextAttributes(const QColor& color, const QFont& font) {
+  titleColor_ = color;
+  titleFont_ = font;
+  rebuild();
+}
+
+void NavigationBar::showItem(NavigationItem* item, bool hasBack, const QString& backTitle) {
+  if (item_) disconnect(item_, nullptr, this, nullptr);
+  item_ = item;
+  hasBack_ = hasBack;
+  backTitle_ = backTitle;
+  if (item_) connect(item_, &NavigationItem::changed, this, &NavigationBar::rebuild);
+  rebuild();
+}
+
+QString NavigationBar::titleText() const { return title_->text(); }
+
+QList<QToolButton*> NavigationBar::itemButtons() const { return buttons_; }
+
+void NavigationBar::styleButton(QToolButton* button, BarButtonItem* item) const {
+  std::optional<QColor> color = item ? item->tintColor() : std::nullopt;
+  if (!color) color = BarButtonAppearance::shared().color();
+  if (!color) color = tint_;
+  std::optional<QFont> font = item ? item->font() : std::nullopt;
+  if (!font) font = BarButtonAppearance::shared().font();
+  button->setFont(font ? *font : QFont());
+  QPalette p = button->palette();
+  if (color) p.setColor(QPalette::ButtonText, *color);
+  button->setPalette(p);
+  if (color) button->setStyleSheet(QStringLiteral("QToolButton { color: %1; }").arg(color->name(QColor::HexArgb)));
+}
+
+QToolButton* NavigationBar::makeButton(BarButtonItem* item) {
+  auto* button = new QToolButton(this);
+  button->setAutoRaise(true);
+  button->setText(item->title());
+  button->setIcon(item->icon());
+  button->setToolButtonStyle(item->icon().isNull() ? Qt::ToolButtonTextOnly : Qt::ToolButtonIconOnly);
+  button->setEnabled(item->isEnabled());
+  styleButton(button, item);
+  QPointer<BarButtonItem> guarded(item);
+  // Queued: the action may pop the screen and with it this bar's item.
+  connect(
+      button, &QToolButton::clicked, this,
+      [guarded] {
+        if (guarded) guarded->trigger();
+      },
+      Qt::QueuedConnection);
+  buttons_.append(button);
+  return button;
+}
+
+void NavigationBar::rebuild() {
+  for (QToolButton* b : buttons_) {
+    b->hide();
+    b->deleteLater();
+  }
+  buttons_.clear();
+  title_->setText(item_ ? item_->title() : QString());
+  if (titleFont_) title_->setFont(*titleFont_);
+  QPalette tp = title_->palette();
+  if (titleColor_) tp.setColor(QPalette::WindowText, *titleColor_);
+  title_->setPalette(tp);
+
+  const bool leftItems = item_ && !item_->leftBarButtonItems().isEmpty();
+  back_->setVisible(hasBack_ && !(item_ && item_->hidesBackButton()) && !leftItems);
+  back_->setText(backTitle_);
+  back_->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
+  styleButton(back_, nullptr);
+  if (!item_) return;
+  for (BarButtonItem* item : item_->leftBarButtonItems()) left_->addWidget(makeButton(item));
+  for (BarButtonItem* item : item_->rightBarButtonItems()) right_->addWidget(makeButton(item));
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QPointer>
+#include <QWidget>
+#include <optional>
+
+#include "platform/NavigationItem.h"
+
+class QHBoxLayout;
+class QLabel;
+class QToolButton;
+
+// The bar over a navigation stack: back button, the top screen's title and bar buttons, in the colours
+// the screens set.
+class NavigationBar : public QWidget {
+  Q_OBJECT
+ public:
+  explicit NavigationBar(QWidget* parent = nullptr);
+
+  // Background colour.
+  std::optional<QColor> barTintColor() const { return barTint_; }
+  void setBarTintColor(const QColor& color);
+  // Colour of the back button and of bar buttons that set none of their own.
+  std::optional<QColor> tintColor() const { return tint_; }
+  void setTintColor(const QColor& color);
+  void setTitleTextAttributes(const QColor& color, const QFont& font);
+  std::optional<QColor> titleColor() const { return titleColor_; }
+  std::optional<QFont> titleFont() const { return titleFont_; }
+
+  // Shows an item; backTitle is the title of the screen below it, empty for the stack's root.
+  void showItem(NavigationItem* item, bool hasBack, const QString& backTitle);
+
+  QString titleText() const;
+  QToolButton* backButton() const { return back_; }
+  // The buttons shown for the item's bar button items, left ones first.
+  QList<QToolButton*> itemButtons() const;
+
+ signals:
+  void backTapped();
+
+ private:
+  void rebuild();
+  void styleButton(QToolButton* button, BarButtonItem* item) const;
+  QToolButton* makeButton(BarButtonItem* item);
+
+  QPointer<NavigationItem> item_;
+  bool hasBack_ = false;
+  QString backTitle_;
+  std::optional<QColor> barTint_;
+  std::optional<QColor> tint_;
+  std::optional<QColor> titleColor_;
+  std::optional<QFont> titleFont_;
+  QToolButton* back_;
+  QLabel* title_;
+  QHBoxLayout* left_;
+  QHBoxLayout* right_;
+  QList<QToolButton*> buttons_;
+};

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QColor>
+#include <QList>
+#include <QPixmap>
+#include <QWidget>
+#include <optional>
+
+class QHBoxLayout;
+class QToolButton;
+class TabBarItem;
+
+// The row of tabs under a tab bar controller.
+class TabBar : public QWidget {
+  Q_OBJECT
+ public:
+  explicit TabBar(QWidget* parent = nullptr);
+
+  void setItems(const QList<TabBarItem*>& items);
+  void setSelectedIndex(int index);
+  int selectedIndex() const { return selected_; }
+
+  std::optional<QColor> backgroundColor() const { return background_; }
+  void setBackgroundColor(const QColor& color);
+  const QPixmap& backgroundImage() const { return image_; }
+  void setBackgroundImage(const QPixmap& image);
+  // Colour of the selected tab, and of the others.
+  std::optional<QColor> tintColor() const { return tint_; }
+  void setTintColor(const QColor& color);
+  std::optional<QColor> unselectedItemTintColor() const { return unselectedTint_; }
+  void setUnselectedItemTintColor(const QColor& color);
+
+  QList<QToolButton*> buttons() const { return buttons_; }
+
+ signals:
+  void tapped(int index);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  void refresh();
+
+  QHBoxLayout* row_;
+  QList<TabBarItem*> items_;
+  QList<QToolButton*> buttons_;
+  int selected_ = -1;
+  std::optional<QColor> background_;
+  QPixmap image_;
+  std::optional<QColor> tint_;
+  std::optional<QColor> unselectedTint_;
+};

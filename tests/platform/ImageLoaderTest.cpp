@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QImage>
+#include <QLabel>
+#include <QTemporaryDir>
+
+#include "FakeSite.h"
+#include "Wait.h"
+#include "platform/ImageLoader.h"
+
+namespace {
+
+std::string pngBytes(QColor color, QSize size = {40, 30}) {
+  QImage image(size, QImage::Format_RGB32);
+  image.fill(color);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "PNG");
+  return bytes.toStdString();
+}
+
+FakeReply picture(QColor color, int delayMs = 0) {
+  FakeReply r;
+  r.binary = pngBytes(color);
+  r.contentType = "image/png";
+  r.delayMs = delayMs;
+  return r;
+}
+
+QColor centre(const QLabel& view) {
+  const QImage image = view.pixmap().toImage();
+  return image.pixelColor(image.width() / 2, image.height() / 2);
+}
+
+class ImageLoaderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    site.reply("/img/red.png", picture(Qt::red, 150));
+    site.reply("/img/blue.png", picture(Qt::blue));
+    FakeReply junk;
+    junk.binary = "this is no picture";
+    junk.contentType = "image/png";
+    site.reply("/img/junk.png", junk);
+  }
+  QString url(const char* path) const { return site.url() + path; }
+  // The placeholder bundled with the application.
+  static QSize placeholderSize() { return {200, 150}; }
+
+  FakeSite site;
+  QTemporaryDir cache;
+  ImageLoader loader{cache.path()};
+};
+
+TEST_F(ImageLoaderTest, PlaceholderFirstThenThePictureThenTheCacheForTheNextView) {
+  QLabel first;
+  loader.setImage(&first, url("/img/red.png"), "placeholder");  // found as placeholder.png
+  EXPECT_EQ(first.pixmap().size(), placeholderSize());
+  ASSERT_TRUE(waitUntil([&] { return first.pixmap().size() == QSize(40, 30); }));
+  EXPECT_EQ(centre(first), QColor(Qt::red));
+
+  QLabel second;
+  loader.setImage(&second, url("/img/red.png"), "placeholder.png");
+  EXPECT_EQ(second.pixmap().size(), QSize(40, 30));  // at once, from memory
+  EXPECT_EQ(site.count("/img/red.png"), 1u);
+
+  // A new loader over the same disk cache (the next start) needs no request either.
+  ImageLoader next(cache.path());
+  QLabel third;
+  next.setImage(&third, url("/img/red.png"), "placeholder.png");
+  ASSERT_TRUE(waitUntil([&] { return third.pixmap().size() == QSize(40, 30); }));
+  EXPECT_EQ(site.count("/img/red.png"), 1u);
+}
+
+TEST_F(ImageLoaderTest, PicturesThatCannotBeHadKeepThePlaceholder) {
+  struct Case {
+    QString url;
+    bool asks;  // whether the site gets a request
+  };
+  const QList<Case> cases = {
+      {url("/img/missing.png"), true},  // 404
+      {url("/img/junk.png"), true},     // not a picture
+      {"file:///etc/hostname", false}, {"ftp://127.0.0.1/a.png", false}, {"http://", false}, {"", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.url.toStdString());
+    site.clearRequests();
+    QLabel view;
+    bool set = false;
+    QObject::connect(&loader, &ImageLoader::imageSet, &view, [&] { set = true; });
+    loader.setImage(&view, c.url, "placeholder.png");
+    if (c.asks) {
+      ASSERT_TRUE(site.waitForRequests(1));
+    }
+    spin(300);
+    EXPECT_EQ(view.pixmap().size(), placeholderSize());
+    EXPECT_FALSE(set);
+    EXPECT_EQ(site.requests().size(), c.asks ? 1u : 0u);
+  }
+}
+
+TEST_F(ImageLoaderTest, LatestLoadIntoAViewWins) {
+  QLabel view;
+  loader.setImage(&view, url("/img/red.png"), "placeholder.png");  // slow
+  loader.setImage(&view, url("/img/blue.png"), "placeholder.png");
+  ASSERT_TRUE(waitUntil([&] { return view.pixmap().size() == QSize(40, 30); }));
+  spin(400);  // the slow red one would have arrived by now
+  EXPECT_EQ(centre(view), QColor(Qt::blue));
+
+  // A missing placeholder shows nothing until the picture comes.
+  QLabel other;
+  loader.clearMemory();
+  loader.setImage(&other, url("/img/blue.png"), "no-such-picture.png");
+  EXPECT_TRUE(other.pixmap().isNull());
+  EXPECT_TRUE(waitUntil([&] { return !other.pixmap().isNull(); }));
+}
+
+TEST_F(ImageLoaderTest, PrefetchFillsTheCacheAndAViewGoneMeanwhileIsLeftAlone) {
+  loader.prefetch({url("/img/blue.png"), "file:///etc/hostname"});
+  ASSERT_TRUE(waitUntil([&] { return loader.isInMemory(url("/img/blue.png")); }));
+  EXPECT_EQ(site.requests().size(), 1u);
+
+  auto* view = new QLabel();
+  loader.setImage(view, url("/img/red.png"), "placeholder.png");
+  delete view;
+  ASSERT_TRUE(site.waitForRequests(2));
+  spin(400);  // the reply comes for a view that is gone
+}
+
+}  // namespace

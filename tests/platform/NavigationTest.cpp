@@ -1,0 +1,245 @@
+#include <gtest/gtest.h>
+
+#include <QPointer>
+#include <QToolButton>
+#include <memory>
+
+#include "FakeSite.h"
+#include "Screens.h"
+#include "Wait.h"
+#include "net/GetData.h"
+#include "platform/BarButtonAppearance.h"
+#include "platform/NavigationController.h"
+#include "platform/TabBarController.h"
+#include "platform/Window.h"
+
+namespace {
+
+class NavigationTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    LoggingScreen::log().clear();
+    window = std::make_unique<Window>();
+  }
+  void TearDown() override { BarButtonAppearance::shared().reset(); }
+
+  // A navigation stack as the window's root, shown.
+  NavigationController* showStack(LoggingScreen* root) {
+    auto* nav = new NavigationController(root);
+    window->setRootViewController(nav);
+    window->show();
+    return nav;
+  }
+
+  std::unique_ptr<Window> window;
+};
+
+TEST_F(NavigationTest, PushAndPopTellTheScreenThatComesBackOnTop) {
+  auto* a = new LoggingScreen("A");
+  NavigationController* nav = showStack(a);
+  EXPECT_EQ(LoggingScreen::log(), QStringList({"A:load", "A:will", "A:did"}));
+
+  auto* b = new LoggingScreen("B");
+  nav->pushViewController(b);
+  auto* c = new LoggingScreen("C");
+  nav->pushViewController(c);
+  EXPECT_EQ(nav->viewControllers(), QList<ViewController*>({a, b, c}));
+  EXPECT_EQ(window->visibleViewController(), c);
+  EXPECT_EQ(c->navigationController(), nav);
+
+  LoggingScreen::log().clear();
+  QPointer<ViewController> gone = c;
+  ASSERT_TRUE(nav->popViewController());
+  EXPECT_EQ(nav->topViewController(), b);
+  EXPECT_EQ(LoggingScreen::log(), QStringList({"B:will", "B:did"}));
+  // The popped screen is destroyed once control returns to the event loop.
+  EXPECT_TRUE(waitUntil([&] {
+    runDeferredDeletes();
+    return gone.isNull();
+  }));
+
+  LoggingScreen::log().clear();
+  nav->pushViewController(new LoggingScreen("D"));
+  nav->popToRootViewController();
+  EXPECT_EQ(nav->viewControllers(), QList<ViewController*>({a}));
+  EXPECT_EQ(LoggingScreen::names("will"), QStringList({"D", "A"}));
+  EXPECT_EQ(LoggingScreen::names("load"), QStringList({"D"}));  // once per screen only
+  EXPECT_FALSE(nav->popViewController());
+}
+
+TEST_F(NavigationTest, BarShowsTopTitleBackButtonAndItemsInTheirColours) {
+  auto* a = new LoggingScreen("A");
+  NavigationController* nav = showStack(a);
+  NavigationBar* bar = nav->navigationBar();
+  EXPECT_EQ(bar->titleText(), "A");
+  EXPECT_TRUE(bar->backButton()->isHidden());
+
+  BarButtonAppearance::shared().setColor(QColor("#123456"));
+  QFont big;
+  big.setPointSize(15);
+  BarButtonAppearance::shared().setFont(big);
+  bar->setBarTintColor(QColor("#ff0000"));
+  QFont titleFont;
+  titleFont.setPointSize(19);
+  bar->setTitleTextAttributes(QColor("#00ff00"), titleFont);
+
+  auto* b = new LoggingScreen("B");
+  auto* save = new BarButtonItem("save", b);
+  auto* own = new BarButtonItem("own", b);
+  own->setTintColor(QColor("#abcdef"));
+  int saved = 0;
+  save->setOnTriggered([&] { ++saved; });
+  b->navigationItem()->setRightBarButtonItems({save, own});
+  nav->pushViewController(b);
+
+  EXPECT_EQ(bar->titleText(), "B");
+  EXPECT_FALSE(bar->backButton()->isHidden());
+  EXPECT_EQ(bar->palette().color(QPalette::Window), QColor("#ff0000"));
+  const QList<QToolButton*> buttons = bar->itemButtons();
+  ASSERT_EQ(buttons.size(), 2);
+  EXPECT_EQ(buttons[0]->text(), "save");
+  EXPECT_EQ(buttons[0]->palette().color(QPalette::ButtonText), QColor("#123456"));
+  EXPECT_EQ(buttons[0]->font().pointSize(), 15);
+  EXPECT_EQ(buttons[1]->palette().color(QPalette::ButtonText), QColor("#abcdef"));  // its own colour wins
+  buttons[0]->click();
+  EXPECT_TRUE(waitUntil([&] { return saved == 1; }));
+
+  b->setTitle("renamed");
+  EXPECT_EQ(bar->titleText(), "renamed");
+  b->navigationItem()->setHidesBackButton(true);
+  EXPECT_TRUE(bar->backButton()->isHidden());
+  b->navigationItem()->setHidesBackButton(false);
+
+  bar->backButton()->click();
+  EXPECT_EQ(nav->topViewController(), a);
+  EXPECT_EQ(bar->titleText(), "A");
+}
+
+TEST_F(NavigationTest, ModalScreenCoversTheWindowAndItsDismissalUncoversTheScreenBelow) {
+  auto* a = new LoggingScreen("A");
+  NavigationController* nav = showStack(a);
+  auto* b = new LoggingScreen("B");
+  nav->pushViewController(b);
+  LoggingScreen::log().clear();
+
+  auto* modal = new LoggingScreen("M");
+  b->presentViewController(modal);
+  EXPECT_EQ(LoggingScreen::log(), QStringList({"M:load", "M:will", "M:did"}));
+  EXPECT_EQ(window->visibleViewController(), modal);
+  EXPECT_EQ(modal->presentingViewController(), b);
+  EXPECT_EQ(modal->geometry(), window->rect());
+  EXPECT_EQ(modal->navigationController(), nullptr);
+
+  // A stack presented modally: its screens reach their own navigation controller, and dismissing from
+  // inside it closes the whole presented stack.
+  LoggingScreen::log().clear();
+  QPointer<ViewController> gone = modal;
+  modal->dismissViewController();
+  EXPECT_EQ(LoggingScreen::log(), QStringList({"B:will", "B:did"}));
+  EXPECT_EQ(window->visibleViewController(), b);
+  EXPECT_TRUE(waitUntil([&] {
+    runDeferredDeletes();
+    return gone.isNull();
+  }));
+
+  auto* inner = new LoggingScreen("I");
+  auto* presentedStack = new NavigationController(inner);
+  b->presentViewController(presentedStack);
+  EXPECT_EQ(inner->navigationController(), presentedStack);
+  EXPECT_EQ(window->visibleViewController(), inner);
+  // A screen presented over the presented stack goes with it; only the screen uncovered at last appears.
+  inner->presentViewController(new LoggingScreen("N"));
+  LoggingScreen::log().clear();
+  inner->dismissViewController();  // closes N
+  EXPECT_EQ(LoggingScreen::names("will"), QStringList({"I"}));
+  inner->presentViewController(new LoggingScreen("N2"));
+  LoggingScreen::log().clear();
+  b->dismissViewController();
+  EXPECT_EQ(window->visibleViewController(), b);
+  EXPECT_EQ(LoggingScreen::names("will"), QStringList({"B"}));
+}
+
+TEST_F(NavigationTest, TabsSwitchScreensAndKeepEachStack) {
+  auto* home = new LoggingScreen("home");
+  auto* profile = new LoggingScreen("profile");
+  auto* homeNav = new NavigationController(home);
+  auto* profileNav = new NavigationController(profile);
+  homeNav->tabBarItem()->setTitle("Home");
+  profileNav->tabBarItem()->setTitle("Profile");
+  auto* tabs = new TabBarController();
+  tabs->setViewControllers({homeNav, profileNav});
+  window->setRootViewController(tabs);
+  window->show();
+  // Only the shown tab loads.
+  EXPECT_EQ(LoggingScreen::names("load"), QStringList({"home"}));
+  EXPECT_EQ(tabs->tabBar()->buttons().size(), 2);
+  EXPECT_EQ(tabs->tabBar()->buttons()[1]->text(), "Profile");
+
+  auto* ad = new LoggingScreen("ad");
+  homeNav->pushViewController(ad);
+  EXPECT_EQ(ad->tabBarController(), tabs);
+
+  LoggingScreen::log().clear();
+  tabs->tabBar()->buttons()[1]->click();
+  EXPECT_EQ(tabs->selectedIndex(), 1);
+  EXPECT_EQ(window->visibleViewController(), profile);
+  EXPECT_EQ(LoggingScreen::log(), QStringList({"profile:load", "profile:will", "profile:did"}));
+
+  LoggingScreen::log().clear();
+  tabs->setSelectedIndex(0);
+  EXPECT_EQ(window->visibleViewController(), ad);  // the stack is as it was left
+  EXPECT_EQ(LoggingScreen::log(), QStringList({"ad:will", "ad:did"}));
+  EXPECT_EQ(homeNav->viewControllers().size(), 2);
+
+  tabs->setSelectedIndex(7);  // out of range: nothing changes
+  EXPECT_EQ(tabs->selectedIndex(), 0);
+}
+
+// A screen that asks the site for something when it loads.
+class AskingScreen : public LoggingScreen, public GetDataDelegate {
+ public:
+  explicit AskingScreen(QString url) : LoggingScreen("asking"), url_(std::move(url)) {}
+  void viewDidLoad() override {
+    gd = GetData::create();
+    gd->setGdata_delegate(this);
+    gd->get(url_);
+  }
+  void onCompleteData(const QByteArray&, const QString&) override { ++replies(); }
+  void onError(int) override { ++replies(); }
+  static int& replies() {
+    static int n = 0;
+    return n;
+  }
+  std::shared_ptr<GetData> gd;
+
+ private:
+  QString url_;
+};
+
+TEST_F(NavigationTest, PoppingAScreenWithAPendingRequestDropsTheLateReply) {
+  FakeSite site;
+  std::atomic<bool> answered{false};
+  site.handle("tarvex_slow", [&](const FakeRequest&) {
+    FakeReply r;
+    r.body = "[]";
+    r.delayMs = 300;
+    answered = true;
+    return r;
+  });
+  AskingScreen::replies() = 0;
+  NavigationController* nav = showStack(new LoggingScreen("A"));
+  auto* asking = new AskingScreen(site.url() + "/?tarvex_slow");
+  QPointer<ViewController> gone = asking;
+  nav->pushViewController(asking);
+  ASSERT_TRUE(site.waitForRequests(1));
+  nav->popViewController();
+  ASSERT_TRUE(waitUntil([&] {
+    runDeferredDeletes();
+    return gone.isNull();
+  }));
+  ASSERT_TRUE(waitUntil([&] { return answered.load(); }));
+  spin(600);  // the reply arrives for a screen that is gone
+  EXPECT_EQ(AskingScreen::replies(), 0);
+}
+
+}  // namespace
