@@ -2,11 +2,13 @@
 
 #include <QApplication>
 #include <QFontDatabase>
-#include <QLabel>
-#include <QVBoxLayout>
 
 #include "app/AppDelegate.h"
+#include "app/MainStoryboard.h"
 #include "platform/Files.h"
+#include "platform/Storyboard.h"
+#include "platform/ViewController.h"
+#include "platform/Window.h"
 
 namespace Application {
 
@@ -24,15 +26,11 @@ int run(int argc, char** argv) {
   AppDelegate delegate;
   delegate.didFinishLaunchingWithOptions({});
 
-  auto* window = new QWidget();
-  window->setWindowTitle(QStringLiteral("tarvex"));
-  window->resize(390, 844);
-  auto* layout = new QVBoxLayout(window);
-  auto* label = new QLabel(QStringLiteral("ترووکس"), window);
-  label->setAlignment(Qt::AlignCenter);
-  layout->addWidget(label);
+  MainStoryboard::registerScreens();
+  auto* window = new Window();
+  window->setRootViewController(Storyboard::main().instantiateViewControllerWithIdentifier(QStringLiteral("VCSplash")));
   delegate.window = window;
-  window->show();
+  window->makeKeyAndVisible();
 
   QObject::connect(&app, &QApplication::aboutToQuit, [&delegate] { delegate.applicationWillTerminate(); });
   const int rc = app.exec();

@@ -40,4 +40,8 @@ class PrefSetting {
   // The colour of the six hexadecimal digits after the text's first character ("#"); black when the text
   // holds no such colour.
   static QColor colorFromHexString(const QString& hex);
+
+  // Shows the message, translated into the selected language, as a short toast at the top. Defined in
+  // the i18n library (PrefSettingToast.cpp): the translation needs the dictionary.
+  static void showToast(const QString& message);
 };

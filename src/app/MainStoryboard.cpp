@@ -1,0 +1,79 @@
+#include "app/MainStoryboard.h"
+
+#include <QIcon>
+#include <QPainter>
+#include <QPixmap>
+
+#include "app/VCPlaceholder.h"
+#include "app/VCSplash.h"
+#include "browse/BrowseScreens.h"
+#include "i18n/m_ml_VCChoseLang.h"
+#include "platform/IconFont.h"
+#include "platform/NavigationController.h"
+#include "platform/Storyboard.h"
+#include "platform/TabBarController.h"
+
+namespace MainStoryboard {
+
+namespace {
+
+struct Tab {
+  const char* screen;  // storyboard identifier of the tab's first screen
+  QString title;       // Persian, translated by the screens
+  const char* icon;    // Font Awesome icon name
+};
+
+QIcon awesomeIcon(const char* name) {
+  constexpr int kSide = 64;
+  QPixmap pixmap(kSide, kSide);
+  pixmap.fill(Qt::transparent);
+  QPainter painter(&pixmap);
+  painter.setFont(IconFont::font(44));
+  painter.setPen(QColor(0x55, 0x55, 0x55));
+  painter.drawText(pixmap.rect(), Qt::AlignCenter, IconFont::glyph(QString::fromLatin1(name)));
+  painter.end();
+  return QIcon(pixmap);
+}
+
+}  // namespace
+
+ViewController* makeTabBarMain(const Storyboard& storyboard) {
+  const Tab tabs[] = {
+      {"VCProfile", QStringLiteral("پروفایل"), "user"},
+      {"VCSearch", QStringLiteral("جستجو"), "search"},
+      {"VCCatList", QStringLiteral("دسته بندی ها"), "th-large"},
+      {"VCAdsList", QStringLiteral("آگهی ها"), "home"},
+  };
+  auto* bar = new TabBarController();
+  QList<ViewController*> stacks;
+  for (const Tab& tab : tabs) {
+    const QString id = QString::fromLatin1(tab.screen);
+    ViewController* root = storyboard.hasScreen(id) ? storyboard.instantiateViewControllerWithIdentifier(id) : nullptr;
+    // A screen that is not built into the application yet gets a plain stand-in, so the tab still works.
+    const bool standIn = !root;
+    if (standIn) root = new VCPlaceholder(tab.title);
+    auto* stack = new NavigationController(root);
+    // Real screens translate their tab titles when they load; the stand-in comes translated.
+    stack->tabBarItem()->setTitle(standIn ? root->title() : tab.title);
+    stack->tabBarItem()->setIcon(awesomeIcon(tab.icon));
+    stacks.append(stack);
+  }
+  bar->setViewControllers(stacks);
+  bar->setSelectedIndex(kMainListTab);
+  return bar;
+}
+
+void registerScreens(Storyboard& storyboard) {
+  storyboard.registerScreen(QStringLiteral("VCSplash"), [] { return new VCSplash(); });
+  storyboard.registerScreen(QStringLiteral("tabBarMain"), [&storyboard] { return makeTabBarMain(storyboard); });
+  storyboard.registerScreen(QStringLiteral("m-ml-VCChoseLang"), [] { return new m_ml_VCChoseLang(); });
+  // Followed by a splash that is not the window's root; the splash at the root hands the window to the tab bar itself
+  // (VCSplash::goNext).
+  storyboard.registerSegue(QStringLiteral("VCSplash"), QStringLiteral("goMain"), QStringLiteral("tabBarMain"),
+                           SegueKind::Modal);
+  registerBrowseScreens(storyboard);
+}
+
+void registerScreens() { registerScreens(Storyboard::main()); }
+
+}  // namespace MainStoryboard

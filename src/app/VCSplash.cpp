@@ -1,0 +1,132 @@
+#include "app/VCSplash.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QLabel>
+#include <QTimer>
+
+#include "core/AppSetting.h"
+#include "core/ObjCollection.h"
+#include "core/PrefSetting.h"
+#include "i18n/m_ml_Dic.h"
+#include "i18n/m_ml_Setting.h"
+#include "i18n/m_ml_VCChoseLang.h"
+#include "net/GetData.h"
+#include "net/LinkMaker.h"
+#include "net/ParseData.h"
+#include "net/m_ml_LinkMaker.h"
+#include "platform/BusyIndicator.h"
+#include "platform/ImageLoader.h"
+#include "platform/Storyboard.h"
+#include "platform/Window.h"
+#include "ui_VCSplash.h"
+
+namespace {
+const QString kPlaceholder = QStringLiteral("placeholder.png");
+
+// The settings document always carries its "app_setting" object.
+bool isSettings(const Json& doc) { return doc.is_object() && json::object(doc, "app_setting"); }
+bool isLangList(const Json& doc) { return doc.is_object() && json::array(doc, "language"); }
+}  // namespace
+
+VCSplash::VCSplash(QWidget* parent) : ViewController(parent) {}
+
+VCSplash::~VCSplash() {
+  // The usage report may still wait for its reply (the install id) when the splash goes; keep it until its request has
+  // surely ended.
+  if (usageReport && QCoreApplication::instance()) {
+    auto keep = usageReport;
+    QTimer::singleShot(GetData::kTimeoutMs + 5000, QCoreApplication::instance(), [keep] {});
+  }
+}
+
+void VCSplash::loadView() {
+  Ui::VCSplash ui;
+  ui.setupUi(this);
+  img_splash = ui.img_splash;
+  loading = ui.loading;
+  img_splash->setPixmap(ImageLoader::namedImage(kPlaceholder));
+}
+
+void VCSplash::viewDidLoad() {
+  loading->startAnimating();
+
+  gd = GetData::create();
+  gd->setGdata_delegate(this);
+  mainSettingURL = LinkMaker().getSetting();
+  gd->get(mainSettingURL);
+
+  // The picture named by the settings of the previous start; JSON null keeps the laid-out picture.
+  const Json splash = AppSetting().getValue(QStringLiteral("str_imgsplash"));
+  if (!splash.is_null()) ImageLoader::shared().setImage(img_splash, json::text(&splash), kPlaceholder);
+
+  usageReport = std::make_shared<ObjCollection>();
+  usageReport->setAV(1);
+}
+
+void VCSplash::onCompleteData(const QByteArray& data, const QString& str_data) {
+  (void)data;
+  // Which reply this is, decided once: the handlers start the next request, which changes gd->URL.
+  const QString url = gd->URL;
+  if (url == mainSettingURL) {
+    if (isSettings(ParseData().toDic(str_data)))
+      PrefSetting().WriteKey(QStringLiteral("setting"), str_data);
+    else
+      qWarning() << "Splash: the settings reply is no settings document; the "
+                    "stored settings stay";
+    updateWords();
+  } else if (url == dicWordsURL) {
+    // The dictionary keeps its words unless the reply carries a "words" array.
+    m_ml_Dic().updateDic(str_data);
+    updateLangList();
+  } else if (url == dicLangsURL) {
+    if (isLangList(ParseData().toDic(str_data)))
+      m_ml_Setting().saveLangList(str_data);
+    else
+      qWarning() << "Splash: the language reply is no language list; the "
+                    "stored list stays";
+    goNext();
+  }
+}
+
+void VCSplash::onError(int code) {
+  // No reply: stay here, still busy, until the user restarts.
+  qWarning() << "Splash: no reply from the site" << code;
+}
+
+void VCSplash::updateWords() {
+  dicWordsURL = m_ml_LinkMaker().getWords();
+  gd->get(dicWordsURL);
+}
+
+void VCSplash::updateLangList() {
+  dicLangsURL = m_ml_LinkMaker().getLang();
+  gd->get(dicLangsURL);
+}
+
+void VCSplash::goNext() {
+  loading->stopAnimating();
+  // A site with exactly one shown language has it selected by this very call.
+  if (m_ml_Setting().hasOneLang()) {
+    goMain();
+    return;
+  }
+  PrefSetting pref;
+  if (pref.ReadKey(QStringLiteral("FIRST_TIME")) != QLatin1String("NO")) {
+    pref.WriteKey(QStringLiteral("FIRST_TIME"), QStringLiteral("NO"));
+    presentViewController(new m_ml_VCChoseLang(), true);
+    return;
+  }
+  goMain();
+}
+
+void VCSplash::goMain() {
+  // The splash has no way back: at the window's root it hands the window to the tab bar and goes.
+  auto* window = qobject_cast<Window*>(this->window());
+  if (!window || window->rootViewController() != this) {
+    performSegue(QStringLiteral("goMain"));
+    return;
+  }
+  if (ViewController* tabs = Storyboard::main().instantiateViewControllerWithIdentifier(QStringLiteral("tabBarMain")))
+    window->setRootViewController(tabs);
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+#include "net/GetDataDelegate.h"
+#include "platform/ViewController.h"
+
+class BusyIndicator;
+class GetData;
+class ObjCollection;
+class QLabel;
+
+// The first screen. While it shows the splash picture of the previous start it fetches, one after the other on one
+// client, the site's settings, the word list and the language list, stores each, sends the usage report, and then
+// leaves for the main tab bar, or, on the first start of a site with several languages (or none shown), for the
+// language chooser.
+//
+// A reply is stored only when it is the document asked for, so an error page never replaces what the previous start
+// stored; the sequence goes on either way. A request that brings no reply leaves the app here, busy, with nothing
+// retried.
+class VCSplash : public ViewController, public GetDataDelegate {
+  Q_OBJECT
+ public:
+  explicit VCSplash(QWidget* parent = nullptr);
+  ~VCSplash() override;
+
+  void loadView() override;
+  void viewDidLoad() override;
+
+  void onCompleteData(const QByteArray& data, const QString& str_data) override;
+  void onError(int code) override;
+
+  void updateWords();
+  void updateLangList();
+  void goNext();
+
+  QLabel* img_splash = nullptr;
+  BusyIndicator* loading = nullptr;
+
+ private:
+  void goMain();
+
+  std::shared_ptr<GetData> gd;
+  QString mainSettingURL;
+  QString dicWordsURL;
+  QString dicLangsURL;
+  std::shared_ptr<ObjCollection> usageReport;
+};

@@ -1,0 +1,20 @@
+// PrefSetting's toast lives here, not with the rest of PrefSetting in core: it translates through the dictionary, and
+// core must not depend on i18n. Every caller of showToast links i18n anyway.
+#include <QColor>
+
+#include "core/PrefSetting.h"
+#include "i18n/m_ml_Dic.h"
+#include "platform/Toast.h"
+
+void PrefSetting::showToast(const QString& message) {
+  m_ml_Dic dic;
+  dic.openDB();
+  const QString text = dic.textTranslate(message);
+  dic.closeDB();
+
+  auto* toast = new Toast(text, 2.0);
+  toast->setBackgroundColor(QColor::fromRgbF(0, 0.2f, 0.5f, 0.8f));
+  toast->setTextFont(getFont(14));
+  toast->setGravity(Toast::Top);
+  toast->show();
+}

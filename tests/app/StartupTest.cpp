@@ -1,0 +1,270 @@
+// The start-up road end to end against the fake site: splash, stored documents, chooser, main tab bar.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QBuffer>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QPointer>
+#include <QToolButton>
+
+#include "FakeSite.h"
+#include "Wait.h"
+#include "app/MainStoryboard.h"
+#include "app/VCSplash.h"
+#include "core/PrefSetting.h"
+#include "i18n/m_ml_Dic.h"
+#include "i18n/m_ml_Setting.h"
+#include "i18n/m_ml_VCChoseLang.h"
+#include "platform/BusyIndicator.h"
+#include "platform/Config.h"
+#include "platform/Files.h"
+#include "platform/Storyboard.h"
+#include "platform/TabBarController.h"
+#include "platform/TableView.h"
+#include "platform/UserDefaults.h"
+#include "platform/Window.h"
+
+namespace {
+
+// A screen destroyed with the one it was presented over goes one round of deletions later.
+void flushDeletes() {
+  for (int i = 0; i < 3; ++i) QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+struct Lang {
+  const char* id;
+  const char* slug;
+  const char* title;
+  const char* dir;
+  const char* display;
+};
+
+std::string langList(std::initializer_list<Lang> langs) {
+  Json list = Json::array();
+  for (const Lang& l : langs)
+    list.push_back({{"ID", l.id},
+                    {"slug", l.slug},
+                    {"title", l.title},
+                    {"icon", ""},
+                    {"direction", l.dir},
+                    {"display", l.display}});
+  return Json{{"language", list}}.dump();
+}
+
+const Lang kFa{"1", "fa", "فارسی", "rtl", "show"};
+const Lang kEn{"2", "en", "English", "ltr", "show"};
+const Lang kDeHidden{"3", "de", "Deutsch", "ltr", "hide"};
+
+// Tab titles with their English words (language 2), written in code.
+std::string wordList() {
+  Json words = Json::array();
+  const std::pair<const char*, const char*> pairs[] = {
+      {"پروفایل", "Profile"}, {"جستجو", "Search"}, {"دسته بندی ها", "Categories"}, {"آگهی ها", "Ads"}};
+  int id = 10;
+  for (const auto& [fa, en] : pairs) {
+    words.push_back({{"word_id", std::to_string(id)}, {"lang_id", "234415"}, {"translate", fa}});
+    words.push_back({{"word_id", std::to_string(id)}, {"lang_id", "2"}, {"translate", en}});
+    ++id;
+  }
+  return Json{{"words", words}}.dump();
+}
+
+std::string pngOf(int width, int height) {
+  QImage image(width, height, QImage::Format_RGB32);
+  image.fill(Qt::darkCyan);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "PNG");
+  return bytes.toStdString();
+}
+
+class StartupTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    UserDefaults::standard().clear();
+    QFile::remove(Files::documentsFolder() + QStringLiteral("/dic.sqlite"));
+    m_ml_Dic::forgetTranslations();
+    Storyboard::main().clear();
+    MainStoryboard::registerScreens();
+    site.install();
+    site.reply("tarvex_setting", settingsDoc());
+    site.reply("tarvex_get_word", wordList());
+    site.reply("tarvex_get_lang", langList({kFa, kEn, kDeHidden}));
+    site.reply("/api/newav", R"({"av":{"install_id":"77"}})");
+    FakeReply picture;
+    picture.binary = pngOf(40, 30);
+    picture.contentType = "image/png";
+    site.reply("/images/splash.png", picture);
+  }
+  void TearDown() override {
+    window.reset();
+    flushDeletes();
+    UserDefaults::standard().clear();
+    Window::applyLayoutDirection();
+  }
+
+  std::string settingsDoc() const {
+    return Json{{"app_setting", {{"str_imgsplash", ss(site.url() + "/images/splash.png")}, {"clr_act_bg", "1E88E5"}}},
+                {"cp_options", {{"curr_symbol", "تومان"}}}}
+        .dump();
+  }
+
+  // A start of the application: a new window with a fresh splash at its root; a later start reads the stored
+  // preferences again, as a new process would.
+  VCSplash* start() {
+    window.reset();
+    flushDeletes();
+    UserDefaults::reloadStandard();
+    window = std::make_unique<Window>();
+    auto* splash = new VCSplash();
+    window->setRootViewController(splash);
+    window->show();
+    return splash;
+  }
+
+  TabBarController* tabBar() const { return qobject_cast<TabBarController*>(window->rootViewController()); }
+  m_ml_VCChoseLang* chooser() const { return qobject_cast<m_ml_VCChoseLang*>(window->visibleViewController()); }
+  // The splash has left: the main tab bar is the root, or the chooser is shown.
+  bool left() const { return tabBar() || chooser(); }
+
+  static QStringList tabTitles(TabBarController* tabs) {
+    QStringList titles;
+    for (QToolButton* b : tabs->tabBar()->buttons()) titles << b->text();
+    return titles;
+  }
+
+  FakeSite site;
+  std::unique_ptr<Window> window;
+};
+
+TEST_F(StartupTest, AsksSettingsWordsLanguagesInTurnAndReportsUsage) {
+  start();
+  ASSERT_TRUE(waitUntil([&] { return left() && site.count("/api/newav") == 1; }));
+  std::vector<std::string> order;
+  for (const FakeRequest& r : site.requests())
+    if (r.key != "/api/newav" && r.key != "/images/splash.png") order.push_back(r.key);
+  EXPECT_EQ(order, (std::vector<std::string>{"tarvex_setting", "tarvex_get_word", "tarvex_get_lang"}));
+  EXPECT_EQ(PrefSetting().ReadKey("setting"), qs(settingsDoc()));
+  EXPECT_EQ(m_ml_Setting().getLangList().size(), 2);
+  ASSERT_TRUE(waitUntil([] { return UserDefaults::standard().find("install_id") != nullptr; }));
+}
+
+TEST_F(StartupTest, OneLanguageSiteGoesToTheTabBarAtEveryStartWithThatLanguage) {
+  site.reply("tarvex_get_lang", langList({kEn, kDeHidden}));
+  for (int run = 0; run < 2; ++run) {
+    start();
+    ASSERT_TRUE(waitUntil([&] { return left(); })) << run;
+    ASSERT_TRUE(tabBar()) << run;
+    EXPECT_EQ(chooser(), nullptr);
+    EXPECT_EQ(tabBar()->selectedIndex(), MainStoryboard::kMainListTab);
+    EXPECT_EQ(m_ml_Setting().getSelectedLangSlug(), "en");
+    EXPECT_EQ(m_ml_Setting().getSelectedLangID(), 2);
+    EXPECT_FALSE(m_ml_Setting::isRTL());
+  }
+}
+
+TEST_F(StartupTest, SeveralLanguagesOpenTheChooserOnTheFirstStartOnly) {
+  start();
+  ASSERT_TRUE(waitUntil([&] { return left(); }));
+  ASSERT_TRUE(chooser());
+  EXPECT_EQ(chooser()->tablV->numberOfRows(), 2);
+  EXPECT_EQ(PrefSetting().ReadKey("FIRST_TIME"), "NO");
+
+  // Quit without choosing: the next start goes to the tab bar, still Persian.
+  start();
+  ASSERT_TRUE(waitUntil([&] { return left(); }));
+  EXPECT_TRUE(tabBar());
+  EXPECT_EQ(chooser(), nullptr);
+  EXPECT_EQ(m_ml_Setting().getSelectedLangSlug(), "fa");
+  EXPECT_EQ(QApplication::layoutDirection(), Qt::RightToLeft);
+}
+
+TEST_F(StartupTest, NoShownLanguageOpensAnEmptyChooserOnTheFirstStart) {
+  site.reply("tarvex_get_lang", langList({kDeHidden}));
+  start();
+  ASSERT_TRUE(waitUntil([&] { return left(); }));
+  ASSERT_TRUE(chooser());
+  EXPECT_EQ(chooser()->tablV->numberOfRows(), 0);
+}
+
+TEST_F(StartupTest, SecondStartShowsTheSplashPictureOfTheFirstStartsSettings) {
+  VCSplash* splash = start();
+  ASSERT_TRUE(splash->img_splash->pixmap().size() == QSize(200, 150));  // placeholder.png
+  ASSERT_TRUE(waitUntil([&] { return left(); }));
+
+  site.noReply("tarvex_setting");  // the splash stays up
+  splash = start();
+  ASSERT_TRUE(waitUntil([&] { return splash->img_splash->pixmap().size() == QSize(40, 30); }));
+}
+
+TEST_F(StartupTest, ChoosingEnglishGivesALeftToRightTabBarTranslatedFromTheWordList) {
+  QPointer<VCSplash> splash = start();
+  ASSERT_TRUE(waitUntil([&] { return chooser() != nullptr; }));
+  QPointer<m_ml_VCChoseLang> shown = chooser();
+  shown->tablV->tapRow(1);
+  ASSERT_TRUE(waitUntil([&] { return tabBar() != nullptr; }));
+  flushDeletes();
+
+  EXPECT_TRUE(splash.isNull());
+  EXPECT_TRUE(shown.isNull());
+  EXPECT_EQ(m_ml_Setting().getSelectedLangSlug(), "en");
+  EXPECT_EQ(QApplication::layoutDirection(), Qt::LeftToRight);
+  EXPECT_EQ(tabBar()->layoutDirection(), Qt::LeftToRight);
+  EXPECT_EQ(tabBar()->selectedIndex(), MainStoryboard::kMainListTab);
+  // Tabs whose screens are not built in the application yet show their stand-ins; a built screen translates its own
+  // titles when it loads.
+  const QStringList titles = tabTitles(tabBar());
+  const QStringList expected = {"Profile", "Search", "Categories", "Ads"};
+  for (int i = 0; i < 4; ++i) {
+    const QString id = QStringList{"VCProfile", "VCSearch", "VCCatList", "VCAdsList"}[i];
+    if (!Storyboard::main().hasScreen(id)) {
+      EXPECT_EQ(titles.value(i), expected[i]) << i;
+    }
+  }
+}
+
+TEST_F(StartupTest, AReplyThatIsNotTheDocumentAskedForKeepsWhatWasStored) {
+  start();
+  ASSERT_TRUE(waitUntil([&] { return left(); }));
+  const QString settings = PrefSetting().ReadKey("setting");
+  const QString langs = PrefSetting().ReadKey("lang-list");
+
+  const std::pair<std::string, int> bad[] = {
+      {"<html><body>Internal error</body></html>", 500}, {"", 200}, {"[1,2]", 200}, {R"({"error":1})", 200}};
+  for (const auto& [body, status] : bad) {
+    FakeReply reply;
+    reply.body = body;
+    reply.status = status;
+    site.reply("tarvex_setting", reply);
+    site.reply("tarvex_get_lang", reply);
+    start();
+    ASSERT_TRUE(waitUntil([&] { return left(); })) << reply.body;
+    EXPECT_EQ(PrefSetting().ReadKey("setting"), settings) << reply.body;
+    EXPECT_EQ(PrefSetting().ReadKey("lang-list"), langs) << reply.body;
+  }
+  // The sequence went on to the word and language lists every time.
+  EXPECT_EQ(site.count("tarvex_get_lang"), 5u);
+}
+
+TEST_F(StartupTest, NoReplyKeepsTheBusySplash) {
+  for (bool closedPort : {false, true}) {
+    if (closedPort)
+      Config::setSiteUrl(closedSiteUrl());
+    else
+      site.noReply("tarvex_setting");
+    QPointer<VCSplash> splash = start();
+    spin(closedPort ? 500 : 300);
+    ASSERT_FALSE(splash.isNull()) << closedPort;
+    EXPECT_EQ(window->rootViewController(), splash.data());
+    EXPECT_EQ(window->visibleViewController(), splash.data());
+    EXPECT_TRUE(splash->loading->isAnimating());
+    EXPECT_EQ(site.count("tarvex_get_word"), 0u);
+    window.reset();  // the user closes the window while the request waits
+    spin(50);
+  }
+}
+
+}  // namespace
