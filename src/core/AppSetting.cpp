@@ -1,11 +1,24 @@
 #include "core/AppSetting.h"
 
+#include <QApplication>
+#include <QPainter>
+#include <QPixmap>
+#include <QUrl>
+
 #include <QRegularExpression>
 #include <algorithm>
 #include <string>
 
 #include "core/PrefSetting.h"
+#include "platform/ImageLoader.h"
+#include "platform/NavigationBar.h"
+#include "platform/NavigationController.h"
+#include "platform/Storyboard.h"
+#include "platform/TabBar.h"
+#include "platform/TabBarController.h"
+#include "platform/TabBarItem.h"
 #include "platform/UserDefaults.h"
+#include "platform/ViewController.h"
 
 namespace {
 
@@ -268,4 +281,54 @@ QColor AppSetting::parseColor(const QString& text) {
   const uint rgb = digits.left(6).toUInt(nullptr, 16);
   const int alpha = digits.size() == 8 ? digits.mid(6, 2).toInt(nullptr, 16) : 255;
   return QColor((rgb >> 16) & 0xff, (rgb >> 8) & 0xff, rgb & 0xff, alpha);
+}
+
+void AppSetting::setNavigationStyle(ViewController* screen) const {
+  NavigationController* navigation = screen ? screen->navigationController() : nullptr;
+  if (!navigation) return;
+  NavigationBar* bar = navigation->navigationBar();
+  bar->setBarTintColor(getColor(QStringLiteral("clr_act_bg")));
+  bar->setTintColor(getColor(QStringLiteral("clr_act_text")));
+  bar->setTitleTextAttributes(getColor(QStringLiteral("clr_act_text")), PrefSetting::getFont(17));
+}
+
+void AppSetting::setTabBarStyle(ViewController* screen) const {
+  TabBarController* tabs = screen ? screen->tabBarController() : nullptr;
+  if (!tabs) return;
+  TabBar* bar = tabs->tabBar();
+  bar->setBackgroundImage(imageWithColor(getColor(QStringLiteral("clr_tab_bg")), QRect(0, 0, bar->width(), bar->height())));
+  QColor text = getColor(QStringLiteral("clr_tab_text"));
+  bar->setTintColor(text);
+  text.setAlphaF(0.7f);
+  bar->setUnselectedItemTintColor(text);
+  for (ViewController* vc : tabs->viewControllers())
+    if (vc && vc->tabBarItem()) vc->tabBarItem()->setFont(PrefSetting::getFont(10));
+}
+
+QPixmap AppSetting::imageWithColor(const QColor& color, const QRect& bounds) {
+  const qreal scale = qApp ? qApp->devicePixelRatio() : 1.0;
+  QPixmap image(QSize(qMax(1, bounds.width()), qMax(1, bounds.height())) * scale);
+  image.setDevicePixelRatio(scale);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  painter.fillRect(QRect(QPoint(0, 0), bounds.size()), color);
+  return image;
+}
+
+void AppSetting::preloadImages(const QStringList& urls) {
+  QStringList usable;
+  for (const QString& text : urls) {
+    const QUrl url(text, QUrl::StrictMode);
+    if (url.isValid() && !url.scheme().isEmpty()) usable.append(text);
+  }
+  if (!usable.isEmpty()) ImageLoader::shared().prefetch(usable);
+}
+
+void AppSetting::goNewAD(NavigationController* navigation) {
+  if (!navigation) return;
+  ViewController* chooser = Storyboard::main().instantiateViewControllerWithIdentifier(QStringLiteral("VCSelectCat"));
+  if (!chooser) return;
+  // The chooser's class lives above this layer; it reads its use from this property.
+  chooser->setProperty("callType", 1);
+  navigation->pushViewController(chooser, true);
 }

@@ -11,6 +11,11 @@
 #include "core/PaymentMethod.h"
 #include "platform/Json.h"
 
+class NavigationController;
+class QPixmap;
+class QRect;
+class ViewController;
+
 // Reads the site's settings document, stored whole under the preference key "setting". Holds no state: make
 // one wherever needed. The parsed document is shared by all readers and parsed again only when the stored
 // value changed, so every answer is what parsing the stored text now would give. Main thread only.
@@ -56,6 +61,17 @@ class AppSetting {
   std::optional<FieldDefs> getFieldsForInsert(int catId) const;
   // The searchable fields of the category's form, none of them required; empty when no form covers it.
   FieldDefs getFieldsForSearch(int catId) const;
+
+  // Bar styling from the settings colours: the screen's navigation bar, and its tab bar with every tab's
+  // item font.
+  void setNavigationStyle(ViewController* screen) const;
+  void setTabBarStyle(ViewController* screen) const;
+  // A picture of the rectangle's size filled with the colour.
+  static QPixmap imageWithColor(const QColor& color, const QRect& bounds);
+  // Fetches pictures into the image cache ahead of use; texts that are no URL are skipped.
+  static void preloadImages(const QStringList& urls);
+  // Pushes the category chooser in its new-ad use; nothing when the storyboard has no "VCSelectCat".
+  static void goNewAD(NavigationController* navigation);
 
   static bool IsValidEmail(const QString& text);
   // What getColor gives for a value that is no colour, so a bad value never leaves a screen uncoloured.

@@ -11,8 +11,12 @@
 
 #include "i18n/m_ml_Setting.h"
 #include "net/ParseData.h"
+#include "platform/BarButtonItem.h"
 #include "platform/Files.h"
+#include "platform/NavigationController.h"
+#include "platform/NavigationItem.h"
 #include "platform/Sqlite.h"
+#include "platform/ViewController.h"
 
 namespace {
 
@@ -255,6 +259,28 @@ void m_ml_Dic::vcTranslate(QWidget* screen) {
     // Titles are written in code, so they go through the code texts.
     const QString title = screen->windowTitle();
     if (!title.isEmpty()) screen->setWindowTitle(textTranslate(title));
+  }
+  closeDB();
+}
+
+void m_ml_Dic::vcTranslate(ViewController* screen) {
+  if (!screen || isPersian()) return;
+  openDB();
+  {
+    ReadTogether read(dictionary().db);
+    returnVT(screen, kLayoutTexts, m_ml_Setting().getSelectedLangID());
+    auto translateItem = [this](auto* item) {
+      if (item && !item->title().isEmpty()) item->setTitle(textTranslate(item->title()));
+    };
+    if (!screen->title().isEmpty()) screen->setTitle(textTranslate(screen->title()));
+    translateItem(screen->navigationItem());
+    if (NavigationController* nav = screen->navigationController())
+      for (ViewController* vc : nav->viewControllers())
+        if (vc != screen) translateItem(vc->navigationItem());
+    if (NavigationItem* item = screen->navigationItem()) {
+      for (BarButtonItem* b : item->rightBarButtonItems()) translateItem(b);
+      for (BarButtonItem* b : item->leftBarButtonItems()) translateItem(b);
+    }
   }
   closeDB();
 }

@@ -5,6 +5,7 @@
 #include "platform/Json.h"
 
 class QWidget;
+class ViewController;
 
 // The translator of the application's Persian texts into the selected language, through the local
 // dictionary "dic.sqlite" that the site's word list rebuilds at every start.
@@ -36,8 +37,11 @@ class m_ml_Dic {
   // Translates a widget tree's layout texts in place; opens and closes the database itself.
   void viewTranslater(QWidget* view);
   void returnVT(QWidget* view, int lang1, int lang2);
-  // Translates a whole screen: its widget tree and its title.
+  // Translates a widget tree and its window title.
   void vcTranslate(QWidget* screen);
+  // Translates a whole screen: its widget tree (layout texts), then its title, its navigation item, the
+  // items of its navigation bar and its bar buttons (code texts).
+  void vcTranslate(ViewController* screen);
   // Relative times come worded by the formatter already.
   QString agoConvert(const QString& text) const { return text; }
 

@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QImage>
+
+#include "FakeSite.h"
+#include "Wait.h"
+#include "core/AppSetting.h"
+#include "core/PrefSetting.h"
+#include "platform/ImageLoader.h"
+#include "platform/NavigationBar.h"
+#include "platform/NavigationController.h"
+#include "platform/Storyboard.h"
+#include "platform/TabBar.h"
+#include "platform/TabBarController.h"
+#include "platform/TabBarItem.h"
+#include "platform/UserDefaults.h"
+#include "platform/ViewController.h"
+
+namespace {
+
+class AppSettingScreensTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    UserDefaults::standard().clear();
+    PrefSetting().WriteKey("setting", R"({"app_setting":{"clr_act_bg":"112233","clr_act_text":"ffffff",
+                                          "clr_tab_bg":"445566","clr_tab_text":"ff0000"}})");
+  }
+};
+
+TEST_F(AppSettingScreensTest, BarsTakeTheSettingsColours) {
+  auto* first = new ViewController();
+  auto* second = new ViewController();
+  auto* nav = new NavigationController(first);
+  TabBarController tabs;
+  tabs.setViewControllers({nav, second});
+  tabs.resize(390, 844);
+  tabs.show();
+
+  AppSetting().setNavigationStyle(first);
+  EXPECT_EQ(nav->navigationBar()->barTintColor(), QColor("#112233"));
+  EXPECT_EQ(nav->navigationBar()->tintColor(), QColor("#ffffff"));
+  EXPECT_EQ(nav->navigationBar()->titleColor(), QColor("#ffffff"));
+
+  AppSetting().setTabBarStyle(first);
+  EXPECT_EQ(nav->tabBarItem()->font()->pointSize(), PrefSetting::getFont(10).pointSize());
+  EXPECT_EQ(second->tabBarItem()->font()->pointSize(), PrefSetting::getFont(10).pointSize());
+
+  // A screen outside any bar is left alone.
+  ViewController alone;
+  AppSetting().setNavigationStyle(&alone);
+  AppSetting().setTabBarStyle(&alone);
+}
+
+TEST_F(AppSettingScreensTest, ImageWithColorFillsItsBounds) {
+  const QImage image = AppSetting::imageWithColor(QColor("#445566"), QRect(0, 0, 40, 10)).toImage();
+  EXPECT_EQ(image.pixelColor(0, 0), QColor("#445566"));
+  EXPECT_EQ(image.pixelColor(image.width() - 1, image.height() - 1), QColor("#445566"));
+}
+
+TEST_F(AppSettingScreensTest, NewAdPushesTheCategoryChooserWhenThereIsOne) {
+  auto* root = new ViewController();
+  NavigationController nav(root);
+  AppSetting::goNewAD(&nav);
+  EXPECT_EQ(nav.viewControllers().size(), 1);
+
+  Storyboard::main().registerScreen("VCSelectCat", [] { return new ViewController(); });
+  AppSetting::goNewAD(&nav);
+  ASSERT_EQ(nav.viewControllers().size(), 2);
+  EXPECT_EQ(nav.topViewController()->property("callType").toInt(), 1);
+}
+
+TEST_F(AppSettingScreensTest, PreloadSkipsTextsThatAreNoUrl) {
+  FakeSite site;
+  FakeReply png;
+  QByteArray bytes;
+  {
+    QImage img(4, 4, QImage::Format_RGB32);
+    img.fill(Qt::red);
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    img.save(&buffer, "PNG");
+  }
+  png.binary = bytes.toStdString();
+  png.contentType = "image/png";
+  site.reply("/a.png", png);
+  const QString good = site.url() + "/a.png";
+  AppSetting::preloadImages({"not a url", "", good});
+  ASSERT_TRUE(waitUntil([&] { return ImageLoader::shared().isInMemory(good); }));
+  EXPECT_EQ(site.count("/a.png"), 1u);
+}
+
+}  // namespace
