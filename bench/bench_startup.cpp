@@ -6,9 +6,8 @@
 #include <QElapsedTimer>
 #include <memory>
 
-// The test kit's fake site and wait helper are compiled in here: benchmarks do not link the test kit.
-#include "FakeSite.cpp"
-#include "Wait.cpp"
+#include "FakeSite.h"
+#include "Wait.h"
 #include "app/MainStoryboard.h"
 #include "app/VCSplash.h"
 #include "net/GetData.h"
