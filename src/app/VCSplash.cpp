@@ -72,8 +72,7 @@ void VCSplash::onCompleteData(const QByteArray& data, const QString& str_data) {
     if (isSettings(ParseData().toDic(str_data)))
       PrefSetting().WriteKey(QStringLiteral("setting"), str_data);
     else
-      qWarning() << "Splash: the settings reply is no settings document; the "
-                    "stored settings stay";
+      qWarning() << "Splash: the settings reply is no settings document; the stored settings stay";
     updateWords();
   } else if (url == dicWordsURL) {
     // The dictionary keeps its words unless the reply carries a "words" array.
@@ -83,8 +82,7 @@ void VCSplash::onCompleteData(const QByteArray& data, const QString& str_data) {
     if (isLangList(ParseData().toDic(str_data)))
       m_ml_Setting().saveLangList(str_data);
     else
-      qWarning() << "Splash: the language reply is no language list; the "
-                    "stored list stays";
+      qWarning() << "Splash: the language reply is no language list; the stored list stays";
     goNext();
   }
 }
