@@ -1,10 +1,17 @@
 #include "core/AppSetting.h"
 
+#include <QGuiApplication>
+#include <QPainter>
 #include <QRegularExpression>
+#include <QScreen>
 #include <algorithm>
 #include <string>
 
 #include "core/PrefSetting.h"
+#include "platform/ImageLoader.h"
+#include "platform/NavigationController.h"
+#include "platform/Storyboard.h"
+#include "platform/TabBarController.h"
 #include "platform/UserDefaults.h"
 
 namespace {
@@ -249,6 +256,60 @@ FieldDefs AppSetting::getFieldsForSearch(int catId) const {
     search.push_back(std::move(copy));
   }
   return search;
+}
+
+void AppSetting::setNavigationStyle(ViewController* screen) const {
+  if (!screen) return;
+  NavigationController* nav = qobject_cast<NavigationController*>(screen);
+  if (!nav) nav = screen->navigationController();
+  if (!nav) return;
+  NavigationBar* bar = nav->navigationBar();
+  const QColor text = getColor(QStringLiteral("clr_act_text"));
+  bar->setBarTintColor(getColor(QStringLiteral("clr_act_bg")));
+  bar->setTintColor(text);
+  bar->setTitleTextAttributes(text, PrefSetting::getFont(17));
+}
+
+void AppSetting::setTabBarStyle(ViewController* screen) const {
+  if (!screen) return;
+  TabBarController* tabs = qobject_cast<TabBarController*>(screen);
+  if (!tabs) tabs = screen->tabBarController();
+  if (!tabs) return;
+  TabBar* bar = tabs->tabBar();
+  const QImage background = imageWithColor(getColor(QStringLiteral("clr_tab_bg")), QRect(QPoint(0, 0), bar->size()));
+  bar->setBackgroundImage(QPixmap::fromImage(background));
+  const QColor tint = getColor(QStringLiteral("clr_tab_text"));
+  bar->setTintColor(tint);
+  QColor unselected = tint;
+  unselected.setAlphaF(0.7f);
+  bar->setUnselectedItemTintColor(unselected);
+  const QFont font = PrefSetting::getFont(10);
+  for (ViewController* tab : tabs->viewControllers()) tab->tabBarItem()->setFont(font);
+}
+
+QImage AppSetting::imageWithColor(const QColor& color, const QRect& bounds) {
+  if (bounds.width() <= 0 || bounds.height() <= 0) return {};
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const qreal scale = screen ? screen->devicePixelRatio() : 1.0;
+  QImage image((QSizeF(bounds.size()) * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(scale);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  painter.fillRect(bounds, color);
+  return image;
+}
+
+void AppSetting::preloadImages(const QStringList& urls) {
+  // The loader passes over anything that is no http or https address and fetches the rest.
+  ImageLoader::shared().prefetch(urls);
+}
+
+void AppSetting::goNewAD(NavigationController* navigationController) const {
+  if (!navigationController) return;
+  ViewController* chooser = Storyboard::main().instantiateViewControllerWithIdentifier(QStringLiteral("VCSelectCat"));
+  if (!chooser) return;
+  chooser->setProperty("callType", 1);
+  navigationController->pushViewController(chooser, true);
 }
 
 bool AppSetting::IsValidEmail(const QString& text) {

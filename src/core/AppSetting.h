@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QColor>
+#include <QImage>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -18,6 +20,9 @@
 // A "value" is handed on as parsed (read it with json::text/number/truth); a missing key and JSON null both
 // come back as a null Json. No readable document (nothing stored, or a stored text that is not JSON) gives
 // nothing, 0, no or empty lists.
+class NavigationController;
+class ViewController;
+
 class AppSetting {
  public:
   // The main filter's choices, "همه" (all) first, from the last field row named by "main_filter_meta_name";
@@ -56,6 +61,20 @@ class AppSetting {
   std::optional<FieldDefs> getFieldsForInsert(int catId) const;
   // The searchable fields of the category's form, none of them required; empty when no form covers it.
   FieldDefs getFieldsForSearch(int catId) const;
+
+  // The navigation bar of the screen's stack in the action colours, its title in the application font at 17.
+  void setNavigationStyle(ViewController* screen) const;
+  // The tab bar of the screen's tab bar controller in the tab colours (unselected items at alpha 0.7), its
+  // titles in the application font at 10; the background is sized to the bar as it is now.
+  void setTabBarStyle(ViewController* screen) const;
+  // An image the size of the bounds, at the screen's scale, with the bounds filled in the colour.
+  static QImage imageWithColor(const QColor& color, const QRect& bounds);
+  // Fetches pictures into the image caches ahead of use; texts that are no web address are skipped.
+  static void preloadImages(const QStringList& urls);
+  // Pushes the category chooser ("VCSelectCat") in its new-ad use on the stack. The call type is handed
+  // over as the Qt property "callType" (1), so the chooser needs no include here; nothing happens while
+  // the storyboard has no such screen.
+  void goNewAD(NavigationController* navigationController) const;
 
   static bool IsValidEmail(const QString& text);
   // What getColor gives for a value that is no colour, so a bad value never leaves a screen uncoloured.
