@@ -5,7 +5,7 @@
 #include "browse/VCShowAD.h"
 #include "platform/Storyboard.h"
 
-void registerBrowseScreens(Storyboard &storyboard) {
+void registerBrowseScreens(Storyboard& storyboard) {
   storyboard.registerScreen(QStringLiteral("VCAdsList"), [] { return new VCAdsList(); });
   storyboard.registerScreen(QStringLiteral("VCSelectMainFilter"), [] { return new VCSelectMainFilter(); });
   storyboard.registerScreen(QStringLiteral("VCShowAD"), [] { return new VCShowAD(); });

@@ -20,12 +20,12 @@ namespace {
 const QString kNoPic = QStringLiteral("no-pic");
 
 // The first element of an array member of an object, or nullptr.
-const Json *firstOf(const Json *object, const char *key) {
-  const Json *list = object ? json::array(*object, key) : nullptr;
+const Json* firstOf(const Json* object, const char* key) {
+  const Json* list = object ? json::array(*object, key) : nullptr;
   return list && !list->empty() ? &list->front() : nullptr;
 }
 
-void setTextColor(QLabel *label, const QColor &color) {
+void setTextColor(QLabel* label, const QColor& color) {
   QPalette palette = label->palette();
   palette.setColor(QPalette::WindowText, color);
   label->setPalette(palette);
@@ -33,8 +33,8 @@ void setTextColor(QLabel *label, const QColor &color) {
 
 }  // namespace
 
-CellAds::CellAds(QWidget *parent) : TableViewCell(layoutName(), parent) {
-  Layouts::setupTwins<Ui::CellAds, Ui::CellAdsL>(this, [this](auto &ui) {
+CellAds::CellAds(QWidget* parent) : TableViewCell(layoutName(), parent) {
+  Layouts::setupTwins<Ui::CellAds, Ui::CellAdsL>(this, [this](auto& ui) {
     img = ui.img;
     lbl_title = ui.lbl_title;
     lbl_time = ui.lbl_time;
@@ -50,8 +50,8 @@ CellAds::CellAds(QWidget *parent) : TableViewCell(layoutName(), parent) {
 
 QString CellAds::layoutName() { return Layouts::nameFor(QStringLiteral("CellAds")); }
 
-CellAds *CellAds::dequeue(TableView *table) {
-  if (auto *cell = qobject_cast<CellAds *>(table->dequeueReusableCell(layoutName()))) return cell;
+CellAds* CellAds::dequeue(TableView* table) {
+  if (auto* cell = qobject_cast<CellAds*>(table->dequeueReusableCell(layoutName()))) return cell;
   return new CellAds();
 }
 
@@ -73,7 +73,7 @@ void CellAds::prepareForReuse() {
   lbl_status->hide();
 }
 
-void CellAds::fill(const Json &ad, int row, const CellAdsOptions &options) {
+void CellAds::fill(const Json& ad, int row, const CellAdsOptions& options) {
   showPicture(ad);
   lbl_time->setText(timeText(ad, options.translateTime));
   lbl_title->setText(json::text(ad, "post_title"));
@@ -88,18 +88,18 @@ void CellAds::fill(const Json &ad, int row, const CellAdsOptions &options) {
   }
 }
 
-void CellAds::showPicture(const Json &ad) {
+void CellAds::showPicture(const Json& ad) {
   // Only an array of pictures counts; null, "" and anything else mean none.
-  const Json *first = firstOf(&ad, "images");
+  const Json* first = firstOf(&ad, "images");
   if (first && first->is_string()) {
-    ImageLoader::shared().setImage(img, qs(first->get_ref<const std::string &>()), kNoPic);
+    ImageLoader::shared().setImage(img, qs(first->get_ref<const std::string&>()), kNoPic);
     return;
   }
   ImageLoader::shared().cancel(img);
   img->setPixmap(ImageLoader::namedImage(kNoPic));
 }
 
-QString CellAds::timeText(const Json &ad, bool translated) const {
+QString CellAds::timeText(const Json& ad, bool translated) const {
   // A fixed Gregorian pattern in the device's time zone, as the site writes its dates.
   const QDateTime posted = QDateTime::fromString(json::string(ad, "post_date"), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
   if (!posted.isValid()) return {};
@@ -108,14 +108,14 @@ QString CellAds::timeText(const Json &ad, bool translated) const {
   return m_ml_Dic().agoConvert(formatter.localizedString(posted));
 }
 
-bool CellAds::isSold(const Json &ad, CellAdsOptions::SoldSource source) const {
+bool CellAds::isSold(const Json& ad, CellAdsOptions::SoldSource source) const {
   if (source == CellAdsOptions::SoldSource::TopLevel) return json::number(ad, "sold") == 1;
-  const Json *first = firstOf(json::object(ad, "post_meta"), "cp_ad_sold");
-  return first && first->is_string() && first->get_ref<const std::string &>() == "yes";
+  const Json* first = firstOf(json::object(ad, "post_meta"), "cp_ad_sold");
+  return first && first->is_string() && first->get_ref<const std::string&>() == "yes";
 }
 
-QString CellAds::priceText(const Json &ad) const {
-  const Json *first = firstOf(json::object(ad, "post_meta"), "cp_price");
+QString CellAds::priceText(const Json& ad) const {
+  const Json* first = firstOf(json::object(ad, "post_meta"), "cp_price");
   if (!first) return QString();
   const QString price = json::text(first);
   if (json::number(first) < 1) return price;
@@ -124,7 +124,7 @@ QString CellAds::priceText(const Json &ad) const {
   return currency.isEmpty() ? price : price + QLatin1Char(' ') + currency;
 }
 
-void CellAds::showStatus(const Json &ad) {
+void CellAds::showStatus(const Json& ad) {
   const QString status = json::string(ad, "post_status");
   QString text;
   if (status == QLatin1String("pending"))

@@ -15,33 +15,33 @@ class TableView;
 class CellAds : public TableViewCell {
   Q_OBJECT
  public:
-  explicit CellAds(QWidget *parent = nullptr);
+  explicit CellAds(QWidget* parent = nullptr);
 
   // The layout (and reuse identifier) for the selected direction.
   static QString layoutName();
   // A cell kept by the table for the selected direction, else a new one.
-  static CellAds *dequeue(TableView *table);
+  static CellAds* dequeue(TableView* table);
 
   // Shows the ad of the given row. Values of an unexpected type read as missing.
-  void fill(const Json &ad, int row, const CellAdsOptions &options);
+  void fill(const Json& ad, int row, const CellAdsOptions& options);
   // A reused row starts without marks and stops the picture load of its previous ad.
   void prepareForReuse() override;
 
-  QLabel *img = nullptr;
-  QLabel *lbl_title = nullptr;
-  QLabel *lbl_time = nullptr;
-  QLabel *lbl_vip = nullptr;
-  QLabel *lbl_sold = nullptr;
-  QLabel *lbl_status = nullptr;
-  QLabel *lblPrice = nullptr;
+  QLabel* img = nullptr;
+  QLabel* lbl_title = nullptr;
+  QLabel* lbl_time = nullptr;
+  QLabel* lbl_vip = nullptr;
+  QLabel* lbl_sold = nullptr;
+  QLabel* lbl_status = nullptr;
+  QLabel* lblPrice = nullptr;
 
   static constexpr int kRowHeight = 104;
 
  private:
   void awakeFromNib();
-  void showPicture(const Json &ad);
-  QString timeText(const Json &ad, bool translated) const;
-  bool isSold(const Json &ad, CellAdsOptions::SoldSource source) const;
-  QString priceText(const Json &ad) const;
-  void showStatus(const Json &ad);
+  void showPicture(const Json& ad);
+  QString timeText(const Json& ad, bool translated) const;
+  bool isSold(const Json& ad, CellAdsOptions::SoldSource source) const;
+  QString priceText(const Json& ad) const;
+  void showStatus(const Json& ad);
 };

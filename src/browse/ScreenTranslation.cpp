@@ -9,26 +9,26 @@
 
 namespace browse {
 
-void translateScreen(ViewController *screen) {
+void translateScreen(ViewController* screen) {
   if (!screen) return;
   m_ml_Dic dic;
   dic.vcTranslate(screen);
   if (m_ml_Setting().getSelectedLangSlug() == QLatin1String("fa")) return;
   dic.openDB();
   screen->setTitle(dic.textTranslate(screen->title()));
-  NavigationItem *item = screen->navigationItem();
-  for (const auto &items : {item->leftBarButtonItems(), item->rightBarButtonItems()})
-    for (BarButtonItem *button : items)
+  NavigationItem* item = screen->navigationItem();
+  for (const auto& items : {item->leftBarButtonItems(), item->rightBarButtonItems()})
+    for (BarButtonItem* button : items)
       if (button && !button->title().isEmpty()) button->setTitle(dic.textTranslate(button->title()));
   dic.closeDB();
 }
 
-void showToast(const char *message) {
+void showToast(const char* message) {
   m_ml_Dic dic;
   dic.openDB();
   const QString text = dic.textTranslate(QString::fromUtf8(message));
   dic.closeDB();
-  auto *toast = new Toast(text, 2.0);
+  auto* toast = new Toast(text, 2.0);
   toast->setBackgroundColor(QColor::fromRgbF(0, 0.2f, 0.5f, 0.8f));
   toast->setTextFont(PrefSetting::getFont(14));
   toast->setGravity(Toast::Top);

@@ -26,7 +26,7 @@ bool isAllCategories(int id) { return id == 0 || id == -1; }
 
 }  // namespace
 
-VCAdsList::VCAdsList(QWidget *parent) : ViewController(parent) {
+VCAdsList::VCAdsList(QWidget* parent) : ViewController(parent) {
   rowOptions_.translateTime = true;
   rowOptions_.soldSource = CellAdsOptions::SoldSource::Meta;
   rowOptions_.nextPage = [this] { addNewAD(); };
@@ -73,18 +73,18 @@ void VCAdsList::setAppreance() {
   loading->setColor(settings.getColor(QStringLiteral("clr_act_bg")));
 
   const QColor actText = settings.getColor(QStringLiteral("clr_act_text"));
-  if (TabBarController *tabs = tabBarController()) {
+  if (TabBarController* tabs = tabBarController()) {
     tabs->tabBar()->setBackgroundColor(settings.getColor(QStringLiteral("clr_tab_bg")));
     tabs->tabBar()->setTintColor(settings.getColor(QStringLiteral("clr_tab_text")));
     m_ml_Dic dic;
     dic.openDB();
-    for (ViewController *screen : tabs->viewControllers()) {
+    for (ViewController* screen : tabs->viewControllers()) {
       screen->tabBarItem()->setTitle(dic.textTranslate(screen->tabBarItem()->title()));
       screen->tabBarItem()->setFont(PrefSetting::getFont(10));
     }
     dic.closeDB();
   }
-  if (NavigationController *nav = navigationController())
+  if (NavigationController* nav = navigationController())
     nav->navigationBar()->setTitleTextAttributes(actText, PrefSetting::getFont(19));
 
   const QFont itemFont = PrefSetting::getFont(15);
@@ -125,7 +125,7 @@ void VCAdsList::viewWillAppear(bool animated) {
   browse::translateScreen(this);
 }
 
-bool VCAdsList::follow(const char *identifier) {
+bool VCAdsList::follow(const char* identifier) {
   return Storyboard::main().performSegue(this, QString::fromLatin1(identifier));
 }
 
@@ -183,7 +183,7 @@ void VCAdsList::addNewAD() {
   gd->getByPost(lm.getFilterADURL(), lm.getFilterADParms(MakeFilter(), page, count));
 }
 
-void VCAdsList::onCompleteData(const QByteArray &data, const QString &str_data) {
+void VCAdsList::onCompleteData(const QByteArray& data, const QString& str_data) {
   (void)data;
   const Json ads = prd.toDic(str_data);
   loading->stopAnimating();
@@ -192,7 +192,7 @@ void VCAdsList::onCompleteData(const QByteArray &data, const QString &str_data) 
     browse::showToast("خطایی رخ داده است");
     return;
   }
-  for (const Json &ad : ads) arr_ads.push_back(ad);
+  for (const Json& ad : ads) arr_ads.push_back(ad);
   tbl_ads->reloadData();
 }
 
@@ -202,30 +202,30 @@ void VCAdsList::onError(int code) {
   loading->stopAnimating();
 }
 
-int VCAdsList::numberOfRows(TableView *tableView) {
+int VCAdsList::numberOfRows(TableView* tableView) {
   (void)tableView;
   return int(arr_ads.size());
 }
 
-TableViewCell *VCAdsList::cellForRow(TableView *tableView, int row) {
-  CellAds *cell = CellAds::dequeue(tableView);
+TableViewCell* VCAdsList::cellForRow(TableView* tableView, int row) {
+  CellAds* cell = CellAds::dequeue(tableView);
   rowOptions_.pageSize = count;
   rowOptions_.pagesAsked = page;
   cell->fill(arr_ads[size_t(row)], row, rowOptions_);
   return cell;
 }
 
-void VCAdsList::didSelectRow(TableView *tableView, int row) {
+void VCAdsList::didSelectRow(TableView* tableView, int row) {
   if (row < 0 || size_t(row) >= arr_ads.size()) return;
   tableView->deselectRow(row);
   dic_selected_ad = arr_ads[size_t(row)];
   performSegue(QStringLiteral("goShowAd"));
 }
 
-void VCAdsList::prepareForSegue(const Segue &segue, QObject *sender) {
+void VCAdsList::prepareForSegue(const Segue& segue, QObject* sender) {
   (void)sender;
   if (segue.identifier == QLatin1String("goShowAd")) {
-    if (auto *show = segue.destinationAs<VCShowAD>()) {
+    if (auto* show = segue.destinationAs<VCShowAD>()) {
       show->setAD(dic_selected_ad);
       show->setMyAD(false);
     }

@@ -23,12 +23,12 @@ class BusyIndicator;
 class VCAdsList : public ViewController, public GetDataDelegate, public TableViewDataSource, public TableViewDelegate {
   Q_OBJECT
  public:
-  explicit VCAdsList(QWidget *parent = nullptr);
+  explicit VCAdsList(QWidget* parent = nullptr);
 
   void loadView() override;
   void viewDidLoad() override;
   void viewWillAppear(bool animated) override;
-  void prepareForSegue(const Segue &segue, QObject *sender) override;
+  void prepareForSegue(const Segue& segue, QObject* sender) override;
 
   void setAppreance();
   void prepareViewForFilters();
@@ -39,32 +39,32 @@ class VCAdsList : public ViewController, public GetDataDelegate, public TableVie
   // Asks for the next page.
   void addNewAD();
 
-  void onCompleteData(const QByteArray &data, const QString &str_data) override;
+  void onCompleteData(const QByteArray& data, const QString& str_data) override;
   void onError(int code) override;
 
-  int numberOfRows(TableView *tableView) override;
-  TableViewCell *cellForRow(TableView *tableView, int row) override;
-  void didSelectRow(TableView *tableView, int row) override;
+  int numberOfRows(TableView* tableView) override;
+  TableViewCell* cellForRow(TableView* tableView, int row) override;
+  void didSelectRow(TableView* tableView, int row) override;
 
   void clickCat();
   void clickNewAD();
   void clickMainFilter();
 
   // Outlets.
-  TableView *tbl_ads = nullptr;
-  BusyIndicator *loading = nullptr;
-  BarButtonItem *btn_appname = nullptr;
-  BarButtonItem *btn_send = nullptr;
-  QLabel *lblFilter = nullptr;
-  QLabel *lblCat = nullptr;
-  QPushButton *vMainFilter = nullptr;
-  QPushButton *vCatFilter = nullptr;
+  TableView* tbl_ads = nullptr;
+  BusyIndicator* loading = nullptr;
+  BarButtonItem* btn_appname = nullptr;
+  BarButtonItem* btn_send = nullptr;
+  QLabel* lblFilter = nullptr;
+  QLabel* lblCat = nullptr;
+  QPushButton* vMainFilter = nullptr;
+  QPushButton* vCatFilter = nullptr;
 
   static constexpr int kPageSize = 30;
 
  private:
   // Follows a segue; false when it leads nowhere yet (its screen is not in the storyboard).
-  bool follow(const char *identifier);
+  bool follow(const char* identifier);
   void restart();
 
   std::vector<Json> arr_ads;

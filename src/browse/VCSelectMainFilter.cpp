@@ -15,7 +15,7 @@ namespace {
 constexpr int kListTab = 3;
 }  // namespace
 
-VCSelectMainFilter::VCSelectMainFilter(QWidget *parent) : ViewController(parent) {}
+VCSelectMainFilter::VCSelectMainFilter(QWidget* parent) : ViewController(parent) {}
 
 void VCSelectMainFilter::loadView() {
   Ui::VCSelectMainFilter ui;
@@ -44,14 +44,14 @@ void VCSelectMainFilter::viewDidLoad() {
   picker->selectRow(0);
 }
 
-int VCSelectMainFilter::numberOfRows(PickerView *picker) {
+int VCSelectMainFilter::numberOfRows(PickerView* picker) {
   (void)picker;
   return int(stateNames_.size());
 }
 
-QWidget *VCSelectMainFilter::viewForRow(PickerView *picker, int row, QWidget *reusingView) {
+QWidget* VCSelectMainFilter::viewForRow(PickerView* picker, int row, QWidget* reusingView) {
   (void)picker;
-  auto *label = qobject_cast<QLabel *>(reusingView);
+  auto* label = qobject_cast<QLabel*>(reusingView);
   if (!label) {
     label = new QLabel();
     label->setFont(PrefSetting::getFont(14));
@@ -63,7 +63,7 @@ QWidget *VCSelectMainFilter::viewForRow(PickerView *picker, int row, QWidget *re
   return label;
 }
 
-void VCSelectMainFilter::didSelectRow(PickerView *picker, int row) {
+void VCSelectMainFilter::didSelectRow(PickerView* picker, int row) {
   (void)picker;
   selectedRow_ = row;
 }
@@ -72,7 +72,7 @@ void VCSelectMainFilter::clickSelect() {
   // With no values (the settings name no main-filter field) the stored choice stays as it is.
   if (selectedRow_ >= 0 && selectedRow_ < stateNames_.size())
     PrefSetting().WriteKey(QStringLiteral("selected_main_filter"), stateNames_.at(selectedRow_));
-  TabBarController *tabs = tabBarController();
-  if (NavigationController *nav = navigationController()) nav->popViewController(true);
+  TabBarController* tabs = tabBarController();
+  if (NavigationController* nav = navigationController()) nav->popViewController(true);
   if (tabs && kListTab < tabs->viewControllers().size()) tabs->setSelectedIndex(kListTab);
 }

@@ -10,7 +10,7 @@
 class VCSelectMainFilter : public ViewController, public PickerViewDataSource, public PickerViewDelegate {
   Q_OBJECT
  public:
-  explicit VCSelectMainFilter(QWidget *parent = nullptr);
+  explicit VCSelectMainFilter(QWidget* parent = nullptr);
 
   void loadView() override;
   void viewDidLoad() override;
@@ -18,15 +18,15 @@ class VCSelectMainFilter : public ViewController, public PickerViewDataSource, p
   // Stores the value of the chosen row, untranslated, and goes back to the list.
   void clickSelect();
 
-  int numberOfRows(PickerView *picker) override;
-  QWidget *viewForRow(PickerView *picker, int row, QWidget *reusingView) override;
-  void didSelectRow(PickerView *picker, int row) override;
+  int numberOfRows(PickerView* picker) override;
+  QWidget* viewForRow(PickerView* picker, int row, QWidget* reusingView) override;
+  void didSelectRow(PickerView* picker, int row) override;
 
   QStringList stateNames() const { return stateNames_; }
-  void setStateNames(const QStringList &names) { stateNames_ = names; }
+  void setStateNames(const QStringList& names) { stateNames_ = names; }
 
-  PickerView *picker = nullptr;
-  QPushButton *btnSelect = nullptr;
+  PickerView* picker = nullptr;
+  QPushButton* btnSelect = nullptr;
 
  private:
   QStringList stateNames_;

@@ -5,10 +5,10 @@
 
 #include "core/PrefSetting.h"
 
-VCShowAD::VCShowAD(QWidget *parent) : ViewController(parent) {}
+VCShowAD::VCShowAD(QWidget* parent) : ViewController(parent) {}
 
 void VCShowAD::loadView() {
-  auto *column = new QVBoxLayout(this);
+  auto* column = new QVBoxLayout(this);
   lbl_title = new QLabel(this);
   lbl_title->setObjectName(QStringLiteral("lbl_title"));
   lbl_title->setWordWrap(true);

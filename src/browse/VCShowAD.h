@@ -9,17 +9,17 @@ class QLabel;
 class VCShowAD : public ViewController {
   Q_OBJECT
  public:
-  explicit VCShowAD(QWidget *parent = nullptr);
+  explicit VCShowAD(QWidget* parent = nullptr);
 
-  void setAD(const Json &ad) { ad_ = ad; }
-  const Json &AD() const { return ad_; }
+  void setAD(const Json& ad) { ad_ = ad; }
+  const Json& AD() const { return ad_; }
   void setMyAD(bool mine) { myAd_ = mine; }
   bool myAD() const { return myAd_; }
 
   void loadView() override;
   void viewDidLoad() override;
 
-  QLabel *lbl_title = nullptr;
+  QLabel* lbl_title = nullptr;
 
  private:
   Json ad_;

@@ -6,9 +6,9 @@ namespace {
 
 struct Unit {
   qint64 seconds;
-  const char *fa;
-  const char *one;
-  const char *many;
+  const char* fa;
+  const char* one;
+  const char* many;
 };
 
 // Largest first; months and years by their average length, as a phrase needs no calendar.
@@ -24,19 +24,19 @@ const std::array<Unit, 7> kUnits{{
 
 QString persianDigits(qint64 n) {
   QString out = QString::number(n);
-  for (QChar &c : out)
+  for (QChar& c : out)
     if (c.isDigit()) c = QChar(0x06F0 + c.digitValue());
   return out;
 }
 
 }  // namespace
 
-QString RelativeDateFormatter::localizedString(const QDateTime &date, const QDateTime &now) const {
+QString RelativeDateFormatter::localizedString(const QDateTime& date, const QDateTime& now) const {
   if (!date.isValid() || !now.isValid()) return {};
   const bool persian = language_ == QLatin1String("fa");
   const qint64 elapsed = date.secsTo(now);
   if (elapsed <= 0) return persian ? QStringLiteral("همین الان") : QStringLiteral("just now");
-  for (const Unit &unit : kUnits) {
+  for (const Unit& unit : kUnits) {
     const qint64 n = elapsed / unit.seconds;
     if (n < 1) continue;
     if (persian) return QStringLiteral("%1 %2 پیش").arg(persianDigits(n), QString::fromUtf8(unit.fa));

@@ -8,12 +8,12 @@
 // one gives the empty text.
 class RelativeDateFormatter {
  public:
-  explicit RelativeDateFormatter(const QString &language = QStringLiteral("fa")) : language_(language) {}
+  explicit RelativeDateFormatter(const QString& language = QStringLiteral("fa")) : language_(language) {}
 
   QString language() const { return language_; }
-  void setLanguage(const QString &language) { language_ = language; }
+  void setLanguage(const QString& language) { language_ = language; }
 
-  QString localizedString(const QDateTime &date, const QDateTime &now = QDateTime::currentDateTime()) const;
+  QString localizedString(const QDateTime& date, const QDateTime& now = QDateTime::currentDateTime()) const;
 
  private:
   QString language_;

@@ -58,7 +58,7 @@ class AdsListTest : public ::testing::Test {
 
   // Answers page p with pageSizes[p - 1] ads, and no ads past them.
   void servePages(std::vector<int> pageSizes, int delayMs = 0) {
-    site.handle("tarvex_new_get_ads", [pageSizes, delayMs](const FakeRequest &r) {
+    site.handle("tarvex_new_get_ads", [pageSizes, delayMs](const FakeRequest& r) {
       const int page = json::number(r.in, "page");
       const int n = page >= 1 && page <= int(pageSizes.size()) ? pageSizes[size_t(page - 1)] : 0;
       FakeReply reply;
@@ -68,7 +68,7 @@ class AdsListTest : public ::testing::Test {
     });
   }
 
-  VCAdsList *show() {
+  VCAdsList* show() {
     window = std::make_unique<Window>();
     list = new VCAdsList();
     list->setStoryboardIdentifier("VCAdsList");
@@ -94,8 +94,8 @@ class AdsListTest : public ::testing::Test {
 
   FakeSite site;
   std::unique_ptr<Window> window;
-  VCAdsList *list = nullptr;
-  NavigationController *nav = nullptr;
+  VCAdsList* list = nullptr;
+  NavigationController* nav = nullptr;
 };
 
 TEST_F(AdsListTest, FirstStartAsksForPageOneOfEverything) {
@@ -114,7 +114,7 @@ TEST_F(AdsListTest, FirstStartAsksForPageOneOfEverything) {
   EXPECT_FALSE(list->vMainFilter->isHidden());
   EXPECT_FALSE(list->vCatFilter->isHidden());
 
-  auto *cell = qobject_cast<CellAds *>(list->tbl_ads->cellForRow(0));
+  auto* cell = qobject_cast<CellAds*>(list->tbl_ads->cellForRow(0));
   ASSERT_NE(cell, nullptr);
   EXPECT_EQ(cell->lbl_title->text(), "آگهی 100");
   EXPECT_EQ(cell->lblPrice->text(), "1000 تومان");
@@ -122,13 +122,13 @@ TEST_F(AdsListTest, FirstStartAsksForPageOneOfEverything) {
 
 TEST_F(AdsListTest, StoredFiltersNarrowTheRequest) {
   struct Case {
-    const char *value;
+    const char* value;
     Json category;  // null: none stored
     Json filter;
-    const char *catLabel;
+    const char* catLabel;
   };
   const Json rent = {{"id", "12"}, {"title", "اجاره"}};
-  for (const Case &c : {Case{"مشهد", rent, {{"cp_city", "مشهد"}, {"category", 12}}, "دسته : اجاره"},
+  for (const Case& c : {Case{"مشهد", rent, {{"cp_city", "مشهد"}, {"category", 12}}, "دسته : اجاره"},
                         Case{"همه", {{"id", 31}, {"title", "موبایل"}}, {{"category", 31}}, "دسته : موبایل"},
                         Case{"تهران", {{"id", -1}, {"title", "همه"}}, {{"cp_city", "تهران"}}, "همه دستهها"},
                         Case{"تهران", nullptr, {{"cp_city", "تهران"}}, "همه دستهها"}}) {
@@ -154,7 +154,7 @@ TEST_F(AdsListTest, PagesComeAsTheUserScrollsAndAShortOrEmptyPageEndsTheList) {
     std::vector<int> pages;
     int rows;
   };
-  for (const Case &c : {Case{{30, 30, 12}, 72}, Case{{30, 30}, 60}}) {
+  for (const Case& c : {Case{{30, 30, 12}, 72}, Case{{30, 30}, 60}}) {
     SCOPED_TRACE(c.rows);
     site.clearRequests();
     servePages(c.pages);
@@ -183,7 +183,7 @@ TEST_F(AdsListTest, ChoosingAnotherMainFilterValueStartsTheListAgain) {
 
   // The same value again: the list stays as it is.
   list->vMainFilter->click();
-  auto *picker = qobject_cast<VCSelectMainFilter *>(nav->topViewController());
+  auto* picker = qobject_cast<VCSelectMainFilter*>(nav->topViewController());
   ASSERT_NE(picker, nullptr);
   EXPECT_EQ(picker->title(), "انتخاب شهر");
   ASSERT_EQ(picker->picker->numberOfRows(), 4);
@@ -196,7 +196,7 @@ TEST_F(AdsListTest, ChoosingAnotherMainFilterValueStartsTheListAgain) {
   EXPECT_EQ(list->tbl_ads->numberOfRows(), 60);
 
   list->vMainFilter->click();
-  picker = qobject_cast<VCSelectMainFilter *>(nav->topViewController());
+  picker = qobject_cast<VCSelectMainFilter*>(nav->topViewController());
   ASSERT_NE(picker, nullptr);
   picker->picker->selectRow(2);
   picker->didSelectRow(picker->picker, 2);  // the wheel came to rest there
@@ -215,7 +215,7 @@ TEST_F(AdsListTest, ChoosingAnotherMainFilterValueStartsTheListAgain) {
 TEST_F(AdsListTest, AReplyForTheListBeforeARestartIsDropped) {
   // The first page is slow; the filter changes while it is under way.
   std::atomic<int> served{0};
-  site.handle("tarvex_new_get_ads", [&served](const FakeRequest &r) {
+  site.handle("tarvex_new_get_ads", [&served](const FakeRequest& r) {
     FakeReply reply;
     const bool first = served++ == 0;
     reply.body = pageOf(first ? 9 : 1, first ? 30 : 4).dump();
@@ -231,7 +231,7 @@ TEST_F(AdsListTest, AReplyForTheListBeforeARestartIsDropped) {
   spin(700);
   EXPECT_EQ(list->tbl_ads->numberOfRows(), 4);
   EXPECT_EQ(pageRequests().size(), 2u);
-  EXPECT_EQ(qobject_cast<CellAds *>(list->tbl_ads->cellForRow(0))->lbl_title->text(), "آگهی 100");
+  EXPECT_EQ(qobject_cast<CellAds*>(list->tbl_ads->cellForRow(0))->lbl_title->text(), "آگهی 100");
 }
 
 TEST_F(AdsListTest, FirstStartPromptsOpenOnceEach) {
@@ -242,13 +242,13 @@ TEST_F(AdsListTest, FirstStartPromptsOpenOnceEach) {
   Storyboard::main().registerScreen("VCSelectCat", [] { return new ChooserScreen(); });
   servePages({3});
   show();
-  ASSERT_NE(qobject_cast<VCSelectMainFilter *>(nav->topViewController()), nullptr);
+  ASSERT_NE(qobject_cast<VCSelectMainFilter*>(nav->topViewController()), nullptr);
   spin(100);
   EXPECT_EQ(pageRequests().size(), 0u);
 
-  qobject_cast<VCSelectMainFilter *>(nav->topViewController())->btnSelect->click();
+  qobject_cast<VCSelectMainFilter*>(nav->topViewController())->btnSelect->click();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  auto *chooser = dynamic_cast<ChooserScreen *>(nav->topViewController());
+  auto* chooser = dynamic_cast<ChooserScreen*>(nav->topViewController());
   ASSERT_NE(chooser, nullptr);
   EXPECT_EQ(chooser->property("callType").toInt(), 2);
 
@@ -259,7 +259,7 @@ TEST_F(AdsListTest, FirstStartPromptsOpenOnceEach) {
 
   // Later appearances go straight to the list.
   list->clickNewAD();
-  ASSERT_NE(dynamic_cast<ChooserScreen *>(nav->topViewController()), nullptr);
+  ASSERT_NE(dynamic_cast<ChooserScreen*>(nav->topViewController()), nullptr);
   EXPECT_EQ(nav->topViewController()->property("callType").toInt(), 1);
   popTop();
   EXPECT_EQ(nav->topViewController(), list);
@@ -287,7 +287,7 @@ TEST_F(AdsListTest, TappedAdOpensItsPage) {
   show();
   ASSERT_TRUE(rowsAre(3));
   list->tbl_ads->tapRow(1);
-  auto *page = qobject_cast<VCShowAD *>(nav->topViewController());
+  auto* page = qobject_cast<VCShowAD*>(nav->topViewController());
   ASSERT_NE(page, nullptr);
   EXPECT_EQ(json::number(page->AD(), "ID"), 101);
   EXPECT_FALSE(page->myAD());
@@ -301,7 +301,7 @@ TEST_F(AdsListTest, TappedAdOpensItsPage) {
 }
 
 TEST_F(AdsListTest, FailedOrGarbledPageIsToldAndEndsTheList) {
-  for (const char *bad : {"<html>oops</html>", "{\"error\":0}"}) {
+  for (const char* bad : {"<html>oops</html>", "{\"error\":0}"}) {
     Toast::clearShownTexts();
     site.reply("tarvex_new_get_ads", bad);
     show();
@@ -329,7 +329,7 @@ TEST_F(AdsListTest, SettingsDecideTheBarsAndTheMainFilterField) {
 
   // The chooser has no values then, and choosing keeps what is stored.
   list->vMainFilter->click();
-  auto *picker = qobject_cast<VCSelectMainFilter *>(nav->topViewController());
+  auto* picker = qobject_cast<VCSelectMainFilter*>(nav->topViewController());
   ASSERT_NE(picker, nullptr);
   EXPECT_EQ(picker->picker->numberOfRows(), 0);
   picker->btnSelect->click();

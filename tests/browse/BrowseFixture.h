@@ -30,9 +30,9 @@ inline Json settingsDoc() {
   })");
 }
 
-inline void storeSettings(const Json &doc) { PrefSetting().WriteKey("setting", qs(doc.dump())); }
+inline void storeSettings(const Json& doc) { PrefSetting().WriteKey("setting", qs(doc.dump())); }
 
-inline std::string postDate(const QDateTime &at) { return ss(at.toString("yyyy-MM-dd HH:mm:ss")); }
+inline std::string postDate(const QDateTime& at) { return ss(at.toString("yyyy-MM-dd HH:mm:ss")); }
 
 inline std::string pngBytes(QColor color) {
   QImage image(QSize(40, 30), QImage::Format_RGB32);

@@ -43,7 +43,7 @@ class CellAdsTest : public ::testing::Test {
   }
 
   // An ad as the site sends it, with the given members replaced or, for nullopt, removed.
-  static Json ad(const Json &changes = Json::object()) {
+  static Json ad(const Json& changes = Json::object()) {
     Json a = {{"ID", 7},
               {"post_title", "آپارتمان نوساز"},
               {"post_date", postDate(QDateTime::currentDateTime().addDays(-3))},
@@ -61,8 +61,8 @@ class CellAdsTest : public ::testing::Test {
     return a;
   }
 
-  static bool shown(const QLabel *label) { return !label->isHidden(); }
-  static bool showsNoPic(const CellAds &cell) {
+  static bool shown(const QLabel* label) { return !label->isHidden(); }
+  static bool showsNoPic(const CellAds& cell) {
     return cell.img->pixmap().toImage() == ImageLoader::namedImage("no-pic").toImage();
   }
 };
@@ -73,7 +73,7 @@ TEST_F(CellAdsTest, PictureIsTheFirstOfAListElseNoPicAndNoLoad) {
   site.reply("/images/second.png", picture(Qt::blue));
   ASSERT_FALSE(ImageLoader::namedImage("no-pic").isNull());
 
-  for (const Json &images : {Json(nullptr), Json(""), Json::array(), Json::object(), Json::array({5})}) {
+  for (const Json& images : {Json(nullptr), Json(""), Json::array(), Json::object(), Json::array({5})}) {
     SCOPED_TRACE(images.dump());
     CellAds cell;
     cell.fill(ad({{"images", images}}), 0, {});
@@ -85,7 +85,7 @@ TEST_F(CellAdsTest, PictureIsTheFirstOfAListElseNoPicAndNoLoad) {
   CellAds cell;
   QStringList set;
   const auto connection =
-      QObject::connect(&ImageLoader::shared(), &ImageLoader::imageSet, [&](QLabel *view, const QString &url) {
+      QObject::connect(&ImageLoader::shared(), &ImageLoader::imageSet, [&](QLabel* view, const QString& url) {
         if (view == cell.img) set.append(url);
       });
   const std::string first = ss(site.url()) + "/images/first.png";
@@ -124,7 +124,7 @@ TEST_F(CellAdsTest, FeaturedMarkOnlyForStickyOne) {
     Json sticky;
     bool featured;
   };
-  for (const Case &c : {Case{1, true}, Case{"1", true}, Case{" 1", true}, Case{0, false}, Case{2, false},
+  for (const Case& c : {Case{1, true}, Case{"1", true}, Case{" 1", true}, Case{0, false}, Case{2, false},
                         Case{"<missing>", false}, Case{Json::object(), false}, Case{"yes", false}}) {
     SCOPED_TRACE(c.sticky.dump());
     CellAds cell;
@@ -136,9 +136,9 @@ TEST_F(CellAdsTest, FeaturedMarkOnlyForStickyOne) {
 TEST_F(CellAdsTest, PriceCarriesTheCurrencyOnlyWhenItReadsAsAPositiveNumber) {
   struct Case {
     Json meta;
-    const char *shown;
+    const char* shown;
   };
-  for (const Case &c : {Case{{{"cp_price", {"1500"}}}, "1500 تومان"}, Case{{{"cp_price", {"1,500"}}}, "1,500 تومان"},
+  for (const Case& c : {Case{{{"cp_price", {"1500"}}}, "1500 تومان"}, Case{{{"cp_price", {"1,500"}}}, "1,500 تومان"},
                         Case{{{"cp_price", {"0"}}}, "0"}, Case{{{"cp_price", {"توافقی"}}}, "توافقی"},
                         Case{{{"cp_price", {"۱۵۰۰"}}}, "۱۵۰۰"}, Case{{{"cp_price", {"2000", "9"}}}, "2000 تومان"},
                         Case{{{"cp_price", Json::array()}}, ""}, Case{Json::object(), ""},
@@ -158,7 +158,7 @@ TEST_F(CellAdsTest, SoldMarkFromTheListsSource) {
     bool sold;
   };
   const Json metaYes = {{"cp_ad_sold", {"yes"}}};
-  for (const Case &c : {Case{Source::Meta, {{"post_meta", metaYes}}, true},
+  for (const Case& c : {Case{Source::Meta, {{"post_meta", metaYes}}, true},
                         Case{Source::Meta, {{"post_meta", {{"cp_ad_sold", {"Yes"}}}}}, false},
                         Case{Source::Meta, {{"post_meta", {{"cp_ad_sold", Json::array()}}}}, false},
                         Case{Source::Meta, {{"post_meta", Json::object()}, {"sold", 1}}, false},
@@ -175,10 +175,10 @@ TEST_F(CellAdsTest, SoldMarkFromTheListsSource) {
 
 TEST_F(CellAdsTest, StatusOnlyForTheOwnAdsList) {
   struct Case {
-    const char *status;
-    const char *text;  // nullptr: hidden
+    const char* status;
+    const char* text;  // nullptr: hidden
   };
-  for (const Case &c : {Case{"pending", "در انتظار"}, Case{"draft", "پیش نویس"}, Case{"publish", "منتشر شده"},
+  for (const Case& c : {Case{"pending", "در انتظار"}, Case{"draft", "پیش نویس"}, Case{"publish", "منتشر شده"},
                         Case{"trash", nullptr}, Case{"Pending", nullptr}}) {
     SCOPED_TRACE(c.status);
     CellAds cell;
@@ -207,7 +207,7 @@ TEST_F(CellAdsTest, TimeIsPhrasedInPersianOrInTheSelectedLanguage) {
   cell.fill(threeDays, 0, {});
   EXPECT_EQ(cell.lbl_time->text(), "۳ روز پیش");
 
-  for (const Json &bad : {Json("2024-13-01 10:00:00"), Json("yesterday"), Json(20240101), Json("<missing>")}) {
+  for (const Json& bad : {Json("2024-13-01 10:00:00"), Json("yesterday"), Json(20240101), Json("<missing>")}) {
     cell.fill(ad({{"post_date", bad}}), 0, translated());
     EXPECT_EQ(cell.lbl_time->text(), "") << bad.dump();
   }
@@ -235,11 +235,11 @@ TEST_F(CellAdsTest, PagingHookAtTheLastRowOfTheLastFullPage) {
 
 TEST_F(CellAdsTest, LayoutFollowsTheSelectedDirectionAndStylesTheMarks) {
   struct Case {
-    const char *dir;
-    const char *layout;
+    const char* dir;
+    const char* layout;
     Qt::LayoutDirection direction;
   };
-  for (const Case &c : {Case{"rtl", "CellAds", Qt::RightToLeft}, Case{"ltr", "CellAdsL", Qt::LeftToRight}}) {
+  for (const Case& c : {Case{"rtl", "CellAds", Qt::RightToLeft}, Case{"ltr", "CellAdsL", Qt::LeftToRight}}) {
     SCOPED_TRACE(c.dir);
     UserDefaults::standard().set("selected_lang_dir", Json(c.dir));
     CellAds cell;
@@ -256,10 +256,10 @@ TEST(RelativeDateFormatterTest, LargestWholeUnitInPersianAndEnglish) {
   const QDateTime now(QDate(2026, 6, 1), QTime(12, 0, 0));
   struct Case {
     qint64 secondsAgo;
-    const char *fa;
-    const char *en;
+    const char* fa;
+    const char* en;
   };
-  for (const Case &c :
+  for (const Case& c :
        {Case{0, "همین الان", "just now"}, Case{-30, "همین الان", "just now"}, Case{1, "۱ ثانیه پیش", "1 second ago"},
         Case{59, "۵۹ ثانیه پیش", "59 seconds ago"}, Case{60, "۱ دقیقه پیش", "1 minute ago"},
         Case{2 * 3600 + 5, "۲ ساعت پیش", "2 hours ago"}, Case{3 * 86400, "۳ روز پیش", "3 days ago"},

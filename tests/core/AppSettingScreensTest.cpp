@@ -34,23 +34,23 @@ class AppSettingScreensTest : public ::testing::Test {
 
 TEST_F(AppSettingScreensTest, BarsTakeTheSettingsColoursAndFonts) {
   Window window;
-  auto *screen = new Plain();
-  auto *nav = new NavigationController(screen);
-  auto *tabs = new TabBarController();
+  auto* screen = new Plain();
+  auto* nav = new NavigationController(screen);
+  auto* tabs = new TabBarController();
   tabs->setViewControllers({new Plain(), nav});
   window.setRootViewController(tabs);
   window.makeKeyAndVisible();
 
   AppSetting settings;
   settings.setNavigationStyle(screen);
-  NavigationBar *bar = nav->navigationBar();
+  NavigationBar* bar = nav->navigationBar();
   EXPECT_EQ(bar->barTintColor(), QColor("#1E88E5"));
   EXPECT_EQ(bar->tintColor(), QColor("#FFFFFF"));
   EXPECT_EQ(bar->titleColor(), QColor("#FFFFFF"));
   EXPECT_EQ(bar->titleFont()->pointSize(), 17);
 
   settings.setTabBarStyle(screen);
-  TabBar *tabBar = tabs->tabBar();
+  TabBar* tabBar = tabs->tabBar();
   EXPECT_EQ(tabBar->tintColor(), QColor("#1565C0"));
   QColor faded("#1565C0");
   faded.setAlphaF(0.7f);
@@ -58,7 +58,7 @@ TEST_F(AppSettingScreensTest, BarsTakeTheSettingsColoursAndFonts) {
   const QImage background = tabBar->backgroundImage().toImage();
   EXPECT_EQ(tabBar->backgroundImage().deviceIndependentSize().toSize(), tabBar->size());
   EXPECT_EQ(background.pixelColor(2, 2), QColor("#FAFAFA"));
-  for (ViewController *tab : tabs->viewControllers()) EXPECT_EQ(tab->tabBarItem()->font()->pointSize(), 10);
+  for (ViewController* tab : tabs->viewControllers()) EXPECT_EQ(tab->tabBarItem()->font()->pointSize(), 10);
 
   // A screen outside any stack or tabs is left alone.
   Plain alone;
@@ -94,8 +94,8 @@ TEST_F(AppSettingScreensTest, PreloadSkipsTextsThatAreNoAddress) {
 
 TEST_F(AppSettingScreensTest, NewAdRoadPushesTheCategoryChooserWhenThereIsOne) {
   Window window;
-  auto *root = new Plain();
-  auto *nav = new NavigationController(root);
+  auto* root = new Plain();
+  auto* nav = new NavigationController(root);
   window.setRootViewController(nav);
   window.makeKeyAndVisible();
 
