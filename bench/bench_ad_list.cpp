@@ -1,5 +1,5 @@
-// The home list's rows: filling 300 rows (10 pages) from recorded page replies, per row, with pictures left out;
-// and the list screen itself paging through 10 pages of a local site, with the process's memory afterwards.
+// The home list's rows: filling 300 rows (10 pages) from recorded page replies, per row, with pictures left out; and
+// the list screen itself paging through 10 pages of a local site, with the process's memory afterwards.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>

@@ -2,7 +2,7 @@
 
 #include <QDateTime>
 #include <QDebug>
-#include <QPalette>
+#include <QEvent>
 
 #include "core/AppSetting.h"
 #include "core/PrefSetting.h"
@@ -25,10 +25,9 @@ const Json* firstOf(const Json* object, const char* key) {
   return list && !list->empty() ? &list->front() : nullptr;
 }
 
+// A style sheet, as a palette gives way to any style sheet of the window around the row.
 void setTextColor(QLabel* label, const QColor& color) {
-  QPalette palette = label->palette();
-  palette.setColor(QPalette::WindowText, color);
-  label->setPalette(palette);
+  label->setStyleSheet(QStringLiteral("color: %1;").arg(color.name(QColor::HexArgb)));
 }
 
 }  // namespace
@@ -44,6 +43,7 @@ CellAds::CellAds(QWidget* parent) : TableViewCell(layoutName(), parent) {
     lblPrice = ui.lblPrice;
   });
   awakeFromNib();
+  lbl_title->installEventFilter(this);
   // The marks are laid-out texts; rows made after the list was translated need them too.
   m_ml_Dic().viewTranslater(this);
 }
@@ -76,7 +76,8 @@ void CellAds::prepareForReuse() {
 void CellAds::fill(const Json& ad, int row, const CellAdsOptions& options) {
   showPicture(ad);
   lbl_time->setText(timeText(ad, options.translateTime));
-  lbl_title->setText(json::text(ad, "post_title"));
+  title_ = json::text(ad, "post_title");
+  showTitle();
   lbl_vip->setVisible(json::number(ad, "sticky") == 1);
   lbl_sold->setVisible(isSold(ad, options.soldSource));
   lblPrice->setText(priceText(ad));
@@ -86,6 +87,17 @@ void CellAds::fill(const Json& ad, int row, const CellAdsOptions& options) {
     qInfo() << "end of list";
     options.nextPage();
   }
+}
+
+bool CellAds::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == lbl_title && event->type() == QEvent::Resize) showTitle();
+  return TableViewCell::eventFilter(watched, event);
+}
+
+void CellAds::showTitle() {
+  // Before the row is laid out its width says nothing yet.
+  const int width = lbl_title->testAttribute(Qt::WA_Resized) || lbl_title->isVisible() ? lbl_title->width() : 0;
+  lbl_title->setText(width > 0 ? lbl_title->fontMetrics().elidedText(title_, Qt::ElideRight, width) : title_);
 }
 
 void CellAds::showPicture(const Json& ad) {

@@ -37,11 +37,18 @@ class CellAds : public TableViewCell {
 
   static constexpr int kRowHeight = 104;
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
+  // Ends a title too long for its place with an ellipsis; the full title stays the row's.
+  void showTitle();
   void awakeFromNib();
   void showPicture(const Json& ad);
   QString timeText(const Json& ad, bool translated) const;
   bool isSold(const Json& ad, CellAdsOptions::SoldSource source) const;
   QString priceText(const Json& ad) const;
   void showStatus(const Json& ad);
+
+  QString title_;
 };

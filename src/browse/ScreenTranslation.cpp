@@ -23,11 +23,17 @@ void translateScreen(ViewController* screen) {
   dic.closeDB();
 }
 
-void showToast(const char* message) {
+QString translated(const QString& text) {
+  if (m_ml_Setting().getSelectedLangSlug() == QLatin1String("fa")) return text;
   m_ml_Dic dic;
   dic.openDB();
-  const QString text = dic.textTranslate(QString::fromUtf8(message));
+  const QString out = dic.textTranslate(text);
   dic.closeDB();
+  return out;
+}
+
+void showToast(const char* message) {
+  const QString text = translated(QString::fromUtf8(message));
   auto* toast = new Toast(text, 2.0);
   toast->setBackgroundColor(QColor::fromRgbF(0, 0.2f, 0.5f, 0.8f));
   toast->setTextFont(PrefSetting::getFont(14));

@@ -48,7 +48,7 @@ void VCAdsList::loadView() {
   connect(vCatFilter, &QPushButton::clicked, this, &VCAdsList::clickCat);
 
   btn_appname = new BarButtonItem(QString(), this);
-  btn_send = new BarButtonItem(QStringLiteral("ثبت آگهی"), this);
+  btn_send = new BarButtonItem(QStringLiteral("ارسال آگهی"), this);
   btn_send->setOnTriggered([this] { clickNewAD(); });
   navigationItem()->setLeftBarButtonItem(btn_appname);
   navigationItem()->setRightBarButtonItem(btn_send);
@@ -125,6 +125,12 @@ void VCAdsList::viewWillAppear(bool animated) {
   browse::translateScreen(this);
 }
 
+void VCAdsList::viewDidAppear(bool animated) {
+  ViewController::viewDidAppear(animated);
+  // The list takes the keys, not the first bar button.
+  tbl_ads->setFocus();
+}
+
 bool VCAdsList::follow(const char* identifier) {
   return Storyboard::main().performSegue(this, QString::fromLatin1(identifier));
 }
@@ -138,7 +144,9 @@ void VCAdsList::prepareFilters() {
   }
   setTitle(str_selected_main_filter);
   const Json filterTitle = settings.getMainFilterTitle();
-  lblFilter->setText(QStringLiteral("%1 : %2").arg(json::text(&filterTitle), str_selected_main_filter));
+  // The parts are looked up apart: the dictionary holds the field's name and "همه", never the two together.
+  lblFilter->setText(QStringLiteral("%1 : %2").arg(browse::translated(json::text(&filterTitle)),
+                                                   browse::translated(str_selected_main_filter)));
 
   const Json choice = prf.ReadDicKey(kCategoryKey);
   selected_main_filter_cat_id = json::number(choice, "id");

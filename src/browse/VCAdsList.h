@@ -28,6 +28,7 @@ class VCAdsList : public ViewController, public GetDataDelegate, public TableVie
   void loadView() override;
   void viewDidLoad() override;
   void viewWillAppear(bool animated) override;
+  void viewDidAppear(bool animated) override;
   void prepareForSegue(const Segue& segue, QObject* sender) override;
 
   void setAppreance();

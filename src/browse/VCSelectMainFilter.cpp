@@ -30,7 +30,9 @@ void VCSelectMainFilter::viewDidLoad() {
   stateNames_ = settings.getMainFilterObjects().value_or(QStringList());
   PrefSetting().setAllFonts(this, 14);
   const Json title = settings.getMainFilterTitle();
-  setTitle(QStringLiteral("انتخاب %1").arg(json::text(&title)));
+  // Format and field name looked up apart, as the dictionary holds them apart.
+  setTitle(browse::translated(QStringLiteral("انتخاب %@"))
+               .replace(QStringLiteral("%@"), browse::translated(json::text(&title))));
   browse::translateScreen(this);
   selectedRow_ = 0;
   const QColor background = settings.getColor(QStringLiteral("clr_act_bg"));
@@ -42,6 +44,11 @@ void VCSelectMainFilter::viewDidLoad() {
   picker->setDelegate(this);
   picker->reloadAllComponents();
   picker->selectRow(0);
+}
+
+void VCSelectMainFilter::viewDidAppear(bool animated) {
+  ViewController::viewDidAppear(animated);
+  picker->setFocus();
 }
 
 int VCSelectMainFilter::numberOfRows(PickerView* picker) {

@@ -14,6 +14,7 @@ class VCSelectMainFilter : public ViewController, public PickerViewDataSource, p
 
   void loadView() override;
   void viewDidLoad() override;
+  void viewDidAppear(bool animated) override;
 
   // Stores the value of the chosen row, untranslated, and goes back to the list.
   void clickSelect();

@@ -12,6 +12,8 @@
 #include "browse/VCAdsList.h"
 #include "browse/VCSelectMainFilter.h"
 #include "browse/VCShowAD.h"
+#include "i18n/m_ml_Dic.h"
+#include "i18n/m_ml_Setting.h"
 #include "platform/BarButtonItem.h"
 #include "platform/BusyIndicator.h"
 #include "platform/NavigationController.h"
@@ -54,6 +56,7 @@ class AdsListTest : public ::testing::Test {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     Storyboard::main().clear();
     UserDefaults::standard().clear();
+    Window::applyLayoutDirection();
   }
 
   // Answers page p with pageSizes[p - 1] ads, and no ads past them.
@@ -342,6 +345,43 @@ TEST_F(AdsListTest, SettingsDecideTheBarsAndTheMainFilterField) {
   EXPECT_TRUE(list->vMainFilter->isHidden());
   EXPECT_TRUE(list->vCatFilter->isHidden());
   EXPECT_EQ(list->tbl_ads->mapTo(list, QPoint(0, 0)).y(), 0);
+}
+
+TEST_F(AdsListTest, LeftToRightLanguageShowsTranslatedBarsAndLeftToRightRows) {
+  Json words = Json::array();
+  int id = 1;
+  for (auto [fa, en] : {std::pair{"همه", "All"},
+                        {"شهر", "City"},
+                        {"همه دستهها", "All categories"},
+                        {"انتخاب %@", "Choose %@"},
+                        {"ارسال آگهی", "Post an ad"}}) {
+    for (const char* lang : {"234415", "87"})
+      words.push_back({{"word_id", std::to_string(id)}, {"lang_id", lang}, {"translate", fa}});
+    words.push_back({{"word_id", std::to_string(id++)}, {"lang_id", "2"}, {"translate", en}});
+  }
+  m_ml_Dic().updateDic(qs(Json({{"words", words}}).dump()));
+  m_ml_Setting().setLang("en", 2, "ltr");
+  Window::applyLayoutDirection();
+  servePages({2});
+  show();
+  ASSERT_TRUE(rowsAre(2));
+  EXPECT_EQ(list->lblFilter->text(), "City : All");
+  EXPECT_EQ(list->lblCat->text(), "All categories");
+  EXPECT_EQ(nav->navigationBar()->titleText(), "All");
+  EXPECT_EQ(list->btn_send->title(), "Post an ad");
+  EXPECT_EQ(PrefSetting().ReadKey("selected_main_filter"), "همه");  // stored as the site knows it
+  auto* cell = qobject_cast<CellAds*>(list->tbl_ads->cellForRow(0));
+  ASSERT_NE(cell, nullptr);
+  EXPECT_EQ(cell->objectName(), "CellAdsL");
+  EXPECT_TRUE(cell->lbl_time->text().endsWith(" ago"));
+
+  list->vMainFilter->click();
+  auto* picker = qobject_cast<VCSelectMainFilter*>(nav->topViewController());
+  ASSERT_NE(picker, nullptr);
+  EXPECT_EQ(picker->title(), "Choose City");
+  EXPECT_EQ(qobject_cast<QLabel*>(picker->picker->viewForRow(0))->text(), "All");
+  picker->btnSelect->click();
+  EXPECT_EQ(PrefSetting().ReadKey("selected_main_filter"), "همه");
 }
 
 }  // namespace

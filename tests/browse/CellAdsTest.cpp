@@ -246,6 +246,7 @@ TEST_F(CellAdsTest, LayoutFollowsTheSelectedDirectionAndStylesTheMarks) {
     EXPECT_EQ(cell.objectName(), c.layout);
     EXPECT_EQ(cell.reuseIdentifier(), c.layout);
     EXPECT_EQ(cell.layoutDirection(), c.direction);
+    cell.ensurePolished();
     EXPECT_EQ(cell.lbl_sold->palette().color(QPalette::WindowText), QColor("#D32F2F"));
     EXPECT_EQ(cell.lbl_vip->palette().color(QPalette::WindowText), QColor("#F9A825"));
     EXPECT_GT(cell.lbl_title->font().pointSize(), cell.lbl_time->font().pointSize());
