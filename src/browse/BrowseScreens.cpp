@@ -1,5 +1,19 @@
 #include "browse/BrowseScreens.h"
 
+#include "browse/VCAdsList.h"
+#include "browse/VCSelectMainFilter.h"
+#include "browse/VCShowAD.h"
 #include "platform/Storyboard.h"
 
-void registerBrowseScreens(Storyboard& storyboard) { (void)storyboard; }
+void registerBrowseScreens(Storyboard& storyboard) {
+  storyboard.registerScreen(QStringLiteral("VCAdsList"), [] { return new VCAdsList(); });
+  storyboard.registerScreen(QStringLiteral("VCSelectMainFilter"), [] { return new VCSelectMainFilter(); });
+  storyboard.registerScreen(QStringLiteral("VCShowAD"), [] { return new VCShowAD(); });
+
+  storyboard.registerSegue(QStringLiteral("goShowAd"), QStringLiteral("VCShowAD"), SegueKind::Push);
+  storyboard.registerSegue(QStringLiteral("VCAdsList"), QStringLiteral("goSelectMainFilter"),
+                           QStringLiteral("VCSelectMainFilter"), SegueKind::Push);
+  // Leads nowhere until the category chooser is in the storyboard.
+  storyboard.registerSegue(QStringLiteral("VCAdsList"), QStringLiteral("goSelectCatFilter"),
+                           QStringLiteral("VCSelectCat"), SegueKind::Push);
+}

@@ -7,12 +7,7 @@
 #include "platform/Toast.h"
 
 void PrefSetting::showToast(const QString& message) {
-  m_ml_Dic dic;
-  dic.openDB();
-  const QString text = dic.textTranslate(message);
-  dic.closeDB();
-
-  auto* toast = new Toast(text, 2.0);
+  auto* toast = new Toast(m_ml_Dic::translated(message), 2.0);
   toast->setBackgroundColor(QColor::fromRgbF(0, 0.2f, 0.5f, 0.8f));
   toast->setTextFont(getFont(14));
   toast->setGravity(Toast::Top);

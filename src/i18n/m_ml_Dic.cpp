@@ -285,6 +285,14 @@ void m_ml_Dic::vcTranslate(ViewController* screen) {
   closeDB();
 }
 
+QString m_ml_Dic::translated(const QString& text) {
+  m_ml_Dic dic;
+  dic.openDB();
+  const QString out = dic.textTranslate(text);
+  dic.closeDB();
+  return out;
+}
+
 void m_ml_Dic::forgetTranslations() { dictionary().memo.clear(); }
 
 bool m_ml_Dic::isPersian() const { return m_ml_Setting().getSelectedLangSlug() == QLatin1String("fa"); }

@@ -34,6 +34,8 @@ class m_ml_Dic {
   QString translate(const QString& text, int lang1, int lang2);
   // A code text in the selected language; unchanged for Persian. Needs an open database.
   QString textTranslate(const QString& text);
+  // textTranslate of one text, opening and closing the database around it.
+  static QString translated(const QString& text);
   // Translates a widget tree's layout texts in place; opens and closes the database itself.
   void viewTranslater(QWidget* view);
   void returnVT(QWidget* view, int lang1, int lang2);

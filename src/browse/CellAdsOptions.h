@@ -1,0 +1,24 @@
+#pragma once
+
+#include <functional>
+
+// What sets one ad list's rows apart from another's; everything else of a row is the same in every list.
+struct CellAdsOptions {
+  enum class SoldSource {
+    TopLevel,  // "sold" equal to 1
+    Meta,      // the first "post_meta" / "cp_ad_sold" value is exactly "yes"
+  };
+
+  // The time in the selected language (passed through the translator), else as the formatter words it by default, in
+  // Persian.
+  bool translateTime = false;
+  SoldSource soldSource = SoldSource::TopLevel;
+  // Shows the publication status (the user's own ads).
+  bool showStatus = false;
+
+  // Paging: when the row is the last one of pagesAsked full pages of pageSize rows, nextPage is called. A pageSize of 0
+  // means a list without pages.
+  int pageSize = 0;
+  int pagesAsked = 0;
+  std::function<void()> nextPage;
+};

@@ -1,0 +1,250 @@
+#include "browse/VCAdsList.h"
+
+#include <QApplication>
+#include <QDebug>
+
+#include "browse/CellAds.h"
+#include "browse/VCShowAD.h"
+#include "core/AppSetting.h"
+#include "core/PrefSetting.h"
+#include "i18n/m_ml_Dic.h"
+#include "platform/BarButtonAppearance.h"
+#include "platform/BarButtonItem.h"
+#include "platform/BusyIndicator.h"
+#include "platform/NavigationController.h"
+#include "platform/Storyboard.h"
+#include "platform/TabBarController.h"
+#include "ui_VCAdsList.h"
+
+namespace {
+
+const QString kAll = QStringLiteral("همه");
+const QString kMainFilterKey = QStringLiteral("selected_main_filter");
+const QString kCategoryKey = QStringLiteral("selected__main_filter_cat");
+
+bool isAllCategories(int id) { return id == 0 || id == -1; }
+
+}  // namespace
+
+VCAdsList::VCAdsList(QWidget* parent) : ViewController(parent) {
+  rowOptions_.translateTime = true;
+  rowOptions_.soldSource = CellAdsOptions::SoldSource::Meta;
+  rowOptions_.nextPage = [this] { addNewAD(); };
+}
+
+void VCAdsList::loadView() {
+  Ui::VCAdsList ui;
+  ui.setupUi(this);
+  tbl_ads = ui.tbl_ads;
+  loading = ui.loading;
+  lblFilter = ui.lblFilter;
+  lblCat = ui.lblCat;
+  vMainFilter = ui.vMainFilter;
+  vCatFilter = ui.vCatFilter;
+  // The bars take the taps on their labels.
+  lblFilter->setAttribute(Qt::WA_TransparentForMouseEvents);
+  lblCat->setAttribute(Qt::WA_TransparentForMouseEvents);
+  connect(vMainFilter, &QPushButton::clicked, this, &VCAdsList::clickMainFilter);
+  connect(vCatFilter, &QPushButton::clicked, this, &VCAdsList::clickCat);
+
+  btn_appname = new BarButtonItem(QString(), this);
+  btn_send = new BarButtonItem(QStringLiteral("ارسال آگهی"), this);
+  btn_send->setOnTriggered([this] { clickNewAD(); });
+  navigationItem()->setLeftBarButtonItem(btn_appname);
+  navigationItem()->setRightBarButtonItem(btn_send);
+
+  tbl_ads->setRowHeight(CellAds::kRowHeight);
+  tbl_ads->setDataSource(this);
+  tbl_ads->setDelegate(this);
+}
+
+void VCAdsList::viewDidLoad() {
+  str_selected_main_filter_old = QStringLiteral("N");
+  gd = GetData::create();
+  gd->setGdata_delegate(this);
+  setAppreance();
+}
+
+void VCAdsList::setAppreance() {
+  AppSetting settings;
+  prepareViewForFilters();
+  prf.setAllFonts(lblFilter, 12);
+  prf.setAllFonts(lblCat, 12);
+  loading->setColor(settings.getColor(QStringLiteral("clr_act_bg")));
+
+  const QColor actText = settings.getColor(QStringLiteral("clr_act_text"));
+  if (TabBarController* tabs = tabBarController()) {
+    tabs->tabBar()->setBackgroundColor(settings.getColor(QStringLiteral("clr_tab_bg")));
+    tabs->tabBar()->setTintColor(settings.getColor(QStringLiteral("clr_tab_text")));
+    m_ml_Dic dic;
+    dic.openDB();
+    for (ViewController* screen : tabs->viewControllers()) {
+      screen->tabBarItem()->setTitle(dic.textTranslate(screen->tabBarItem()->title()));
+      screen->tabBarItem()->setFont(PrefSetting::getFont(10));
+    }
+    dic.closeDB();
+  }
+  if (NavigationController* nav = navigationController())
+    nav->navigationBar()->setTitleTextAttributes(actText, PrefSetting::getFont(19));
+
+  const QFont itemFont = PrefSetting::getFont(15);
+  BarButtonAppearance::shared().setColor(actText);
+  BarButtonAppearance::shared().setFont(itemFont);
+  btn_send->setTitleTextAttributes(actText, itemFont);
+  const QString appName = QApplication::applicationDisplayName();
+  btn_appname->setTitle(appName.isEmpty() ? QCoreApplication::applicationName() : appName);
+  btn_appname->setTitleTextAttributes(actText, itemFont);
+
+  settings.setTabBarStyle(this);
+  settings.setNavigationStyle(this);
+}
+
+void VCAdsList::prepareViewForFilters() {
+  AppSetting settings;
+  const Json mainFlag = settings.getValue(QStringLiteral("mainpage_filter_display"));
+  const Json catFlag = settings.getValue(QStringLiteral("mainpage_category_filter_display"));
+  const bool main = json::truth(&mainFlag);
+  const bool cat = json::truth(&catFlag);
+  const QString border = QStringLiteral(
+      "QPushButton { border: 1px solid #d3d3d3; border-radius: "
+      "0; background: white; }");
+  vMainFilter->setStyleSheet(border);
+  vCatFilter->setStyleSheet(border);
+  // The bars share one row: a bar alone takes the whole width, and with none the table takes their place.
+  vMainFilter->setVisible(main);
+  vCatFilter->setVisible(cat);
+}
+
+void VCAdsList::viewWillAppear(bool animated) {
+  ViewController::viewWillAppear(animated);
+  AppSetting settings;
+  // Each prompt comes once per install; one that leads nowhere yet lets the list load.
+  if (settings.showMainFilterFirst() && follow("goSelectMainFilter")) return;
+  if (settings.showCatFilterFirst() && follow("goSelectCatFilter")) return;
+  prepareFilters();
+  m_ml_Dic().vcTranslate(this);
+}
+
+void VCAdsList::viewDidAppear(bool animated) {
+  ViewController::viewDidAppear(animated);
+  // The list takes the keys, not the first bar button.
+  tbl_ads->setFocus();
+}
+
+bool VCAdsList::follow(const char* identifier) {
+  return Storyboard::main().performSegue(this, QString::fromLatin1(identifier));
+}
+
+void VCAdsList::prepareFilters() {
+  AppSetting settings;
+  str_selected_main_filter = prf.ReadKey(kMainFilterKey);
+  if (str_selected_main_filter == QLatin1String("N/A")) {
+    prf.WriteKey(kMainFilterKey, kAll);
+    str_selected_main_filter = kAll;
+  }
+  setTitle(str_selected_main_filter);
+  const Json filterTitle = settings.getMainFilterTitle();
+  // The parts are looked up apart: the dictionary holds the field's name and "همه", never the two together.
+  lblFilter->setText(QStringLiteral("%1 : %2").arg(m_ml_Dic::translated(json::text(&filterTitle)),
+                                                   m_ml_Dic::translated(str_selected_main_filter)));
+
+  const Json choice = prf.ReadDicKey(kCategoryKey);
+  selected_main_filter_cat_id = json::number(choice, "id");
+  if (!isAllCategories(selected_main_filter_cat_id))
+    lblCat->setText(QStringLiteral("دسته : %1").arg(json::text(choice, "title")));
+  else
+    lblCat->setText(QStringLiteral("همه دستهها"));
+
+  if (str_selected_main_filter == str_selected_main_filter_old &&
+      selected_main_filter_cat_id == selected_main_filter_cat_id_old)
+    return;
+  restart();
+}
+
+void VCAdsList::restart() {
+  str_selected_main_filter_old = str_selected_main_filter;
+  selected_main_filter_cat_id_old = selected_main_filter_cat_id;
+  count = kPageSize;
+  page = 0;
+  arr_ads.clear();
+  // A page still under way belongs to the list before: its reply goes to a client nobody listens to.
+  if (gd) gd->setGdata_delegate(nullptr);
+  gd = GetData::create();
+  gd->setGdata_delegate(this);
+  tbl_ads->reloadData();
+  addNewAD();
+}
+
+Json VCAdsList::MakeFilter() const {
+  Json filter = Json::object();
+  const Json name = AppSetting().getMainFilterName();
+  const QString field = json::text(&name);
+  // Without a main-filter field in the settings there is nothing to narrow by.
+  if (str_selected_main_filter != kAll && !field.isEmpty()) filter[ss(field)] = ss(str_selected_main_filter);
+  if (!isAllCategories(selected_main_filter_cat_id)) filter["category"] = selected_main_filter_cat_id;
+  return filter;
+}
+
+void VCAdsList::addNewAD() {
+  loading->startAnimating();
+  ++page;
+  gd->getByPost(lm.getFilterADURL(), lm.getFilterADParms(MakeFilter(), page, count));
+}
+
+void VCAdsList::onCompleteData(const QByteArray& data, const QString& str_data) {
+  (void)data;
+  const Json ads = prd.toDic(str_data);
+  loading->stopAnimating();
+  if (!ads.is_array()) {
+    // No reply, or one that is no list of ads: the list ends here, and the user is told why.
+    PrefSetting::showToast(QStringLiteral("خطایی رخ داده است"));
+    return;
+  }
+  for (const Json& ad : ads) arr_ads.push_back(ad);
+  tbl_ads->reloadData();
+}
+
+void VCAdsList::onError(int code) {
+  (void)code;
+  PrefSetting::showToast(QStringLiteral("خطایی رخ داده است"));
+  loading->stopAnimating();
+}
+
+int VCAdsList::numberOfRows(TableView* tableView) {
+  (void)tableView;
+  return int(arr_ads.size());
+}
+
+TableViewCell* VCAdsList::cellForRow(TableView* tableView, int row) {
+  CellAds* cell = CellAds::dequeue(tableView);
+  rowOptions_.pageSize = count;
+  rowOptions_.pagesAsked = page;
+  cell->fill(arr_ads[size_t(row)], row, rowOptions_);
+  return cell;
+}
+
+void VCAdsList::didSelectRow(TableView* tableView, int row) {
+  if (row < 0 || size_t(row) >= arr_ads.size()) return;
+  tableView->deselectRow(row);
+  dic_selected_ad = arr_ads[size_t(row)];
+  performSegue(QStringLiteral("goShowAd"));
+}
+
+void VCAdsList::prepareForSegue(const Segue& segue, QObject* sender) {
+  (void)sender;
+  if (segue.identifier == QLatin1String("goShowAd")) {
+    if (auto* show = segue.destinationAs<VCShowAD>()) {
+      show->setAD(dic_selected_ad);
+      show->setMyAD(false);
+    }
+  } else if (segue.identifier == QLatin1String("goSelectCatFilter")) {
+    // The category chooser in its filter use: it stores the choice and comes back here.
+    segue.destination->setProperty("callType", 2);
+  }
+}
+
+void VCAdsList::clickCat() { performSegue(QStringLiteral("goSelectCatFilter")); }
+
+void VCAdsList::clickNewAD() { AppSetting().goNewAD(navigationController()); }
+
+void VCAdsList::clickMainFilter() { performSegue(QStringLiteral("goSelectMainFilter")); }

@@ -1,0 +1,278 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+
+#include "BrowseFixture.h"
+#include "Wait.h"
+#include "browse/CellAds.h"
+#include "i18n/m_ml_Setting.h"
+#include "platform/ImageLoader.h"
+#include "platform/RelativeDateFormatter.h"
+#include "platform/UserDefaults.h"
+
+using namespace browsetest;
+
+namespace {
+
+CellAdsOptions soldFrom(CellAdsOptions::SoldSource source) {
+  CellAdsOptions o;
+  o.soldSource = source;
+  return o;
+}
+CellAdsOptions withStatus() {
+  CellAdsOptions o;
+  o.showStatus = true;
+  return o;
+}
+CellAdsOptions translated() {
+  CellAdsOptions o;
+  o.translateTime = true;
+  return o;
+}
+
+class CellAdsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    UserDefaults::standard().clear();
+    storeSettings(settingsDoc());
+  }
+  void TearDown() override {
+    UserDefaults::standard().clear();
+    QApplication::setLayoutDirection(Qt::RightToLeft);
+  }
+
+  // An ad as the site sends it, with the given members replaced or, for nullopt, removed.
+  static Json ad(const Json& changes = Json::object()) {
+    Json a = {{"ID", 7},
+              {"post_title", "آپارتمان نوساز"},
+              {"post_date", postDate(QDateTime::currentDateTime().addDays(-3))},
+              {"images", nullptr},
+              {"sticky", 0},
+              {"sold", 0},
+              {"post_status", "publish"},
+              {"post_meta", {{"cp_price", {"1500"}}, {"cp_ad_sold", {"no"}}}}};
+    for (auto it = changes.begin(); it != changes.end(); ++it) {
+      if (it.value().is_string() && it.value() == "<missing>")
+        a.erase(it.key());
+      else
+        a[it.key()] = it.value();
+    }
+    return a;
+  }
+
+  static bool shown(const QLabel* label) { return !label->isHidden(); }
+  static bool showsNoPic(const CellAds& cell) {
+    return cell.img->pixmap().toImage() == ImageLoader::namedImage("no-pic").toImage();
+  }
+};
+
+TEST_F(CellAdsTest, PictureIsTheFirstOfAListElseNoPicAndNoLoad) {
+  FakeSite site;
+  site.reply("/images/first.png", picture(Qt::red));
+  site.reply("/images/second.png", picture(Qt::blue));
+  ASSERT_FALSE(ImageLoader::namedImage("no-pic").isNull());
+
+  for (const Json& images : {Json(nullptr), Json(""), Json::array(), Json::object(), Json::array({5})}) {
+    SCOPED_TRACE(images.dump());
+    CellAds cell;
+    cell.fill(ad({{"images", images}}), 0, {});
+    EXPECT_TRUE(showsNoPic(cell));
+  }
+  spin(100);
+  EXPECT_EQ(site.requests().size(), 0u);
+
+  CellAds cell;
+  QStringList set;
+  const auto connection =
+      QObject::connect(&ImageLoader::shared(), &ImageLoader::imageSet, [&](QLabel* view, const QString& url) {
+        if (view == cell.img) set.append(url);
+      });
+  const std::string first = ss(site.url()) + "/images/first.png";
+  cell.fill(ad({{"images", {first, ss(site.url()) + "/images/second.png"}}}), 0, {});
+  ASSERT_TRUE(waitUntil([&] { return !set.isEmpty(); }));
+  QObject::disconnect(connection);
+  EXPECT_EQ(set.first(), qs(first));
+  EXPECT_EQ(cell.img->pixmap().toImage().pixelColor(5, 5), QColor(Qt::red));
+  ASSERT_EQ(site.requests().size(), 1u);
+  EXPECT_EQ(site.requests()[0].path, "/images/first.png");
+}
+
+TEST_F(CellAdsTest, ReusedRowDropsMarksAndThePictureOfTheAdBefore) {
+  FakeSite site;
+  site.reply("/images/slow.png", picture(Qt::green, 300));
+  CellAds cell;
+  const Json meta = {{"cp_price", {"1500"}}, {"cp_ad_sold", {"yes"}}};
+  cell.fill(ad({{"images", {ss(site.url()) + "/images/slow.png"}}, {"sticky", 1}, {"post_meta", meta}}), 0,
+            soldFrom(CellAdsOptions::SoldSource::Meta));
+  EXPECT_TRUE(shown(cell.lbl_vip));
+  EXPECT_TRUE(shown(cell.lbl_sold));
+  ASSERT_TRUE(site.waitForRequests(1));
+
+  cell.prepareForReuse();
+  EXPECT_FALSE(shown(cell.lbl_vip));
+  EXPECT_FALSE(shown(cell.lbl_sold));
+  cell.fill(ad(), 1, soldFrom(CellAdsOptions::SoldSource::Meta));
+  spin(600);  // the slow picture has come and gone by now
+  EXPECT_TRUE(showsNoPic(cell));
+  EXPECT_FALSE(shown(cell.lbl_vip));
+  EXPECT_FALSE(shown(cell.lbl_sold));
+}
+
+TEST_F(CellAdsTest, FeaturedMarkOnlyForStickyOne) {
+  struct Case {
+    Json sticky;
+    bool featured;
+  };
+  for (const Case& c : {Case{1, true}, Case{"1", true}, Case{" 1", true}, Case{0, false}, Case{2, false},
+                        Case{"<missing>", false}, Case{Json::object(), false}, Case{"yes", false}}) {
+    SCOPED_TRACE(c.sticky.dump());
+    CellAds cell;
+    cell.fill(ad({{"sticky", c.sticky}}), 0, {});
+    EXPECT_EQ(shown(cell.lbl_vip), c.featured);
+  }
+}
+
+TEST_F(CellAdsTest, PriceCarriesTheCurrencyOnlyWhenItReadsAsAPositiveNumber) {
+  struct Case {
+    Json meta;
+    const char* shown;
+  };
+  for (const Case& c : {Case{{{"cp_price", {"1500"}}}, "1500 تومان"}, Case{{{"cp_price", {"1,500"}}}, "1,500 تومان"},
+                        Case{{{"cp_price", {"0"}}}, "0"}, Case{{{"cp_price", {"توافقی"}}}, "توافقی"},
+                        Case{{{"cp_price", {"۱۵۰۰"}}}, "۱۵۰۰"}, Case{{{"cp_price", {"2000", "9"}}}, "2000 تومان"},
+                        Case{{{"cp_price", Json::array()}}, ""}, Case{Json::object(), ""},
+                        Case{{{"cp_price", "1500"}}, ""}, Case{Json::array(), ""}, Case{nullptr, ""}}) {
+    SCOPED_TRACE(c.meta.dump());
+    CellAds cell;
+    cell.fill(ad({{"post_meta", c.meta}}), 0, {});
+    EXPECT_EQ(cell.lblPrice->text(), QString::fromUtf8(c.shown));
+  }
+}
+
+TEST_F(CellAdsTest, SoldMarkFromTheListsSource) {
+  using Source = CellAdsOptions::SoldSource;
+  struct Case {
+    Source source;
+    Json changes;
+    bool sold;
+  };
+  const Json metaYes = {{"cp_ad_sold", {"yes"}}};
+  for (const Case& c : {Case{Source::Meta, {{"post_meta", metaYes}}, true},
+                        Case{Source::Meta, {{"post_meta", {{"cp_ad_sold", {"Yes"}}}}}, false},
+                        Case{Source::Meta, {{"post_meta", {{"cp_ad_sold", Json::array()}}}}, false},
+                        Case{Source::Meta, {{"post_meta", Json::object()}, {"sold", 1}}, false},
+                        Case{Source::Meta, {{"post_meta", metaYes}, {"sold", 0}}, true},
+                        Case{Source::TopLevel, {{"sold", 1}}, true}, Case{Source::TopLevel, {{"sold", "1"}}, true},
+                        Case{Source::TopLevel, {{"sold", 0}, {"post_meta", metaYes}}, false},
+                        Case{Source::TopLevel, {{"sold", "<missing>"}}, false}}) {
+    SCOPED_TRACE(c.changes.dump());
+    CellAds cell;
+    cell.fill(ad(c.changes), 0, soldFrom(c.source));
+    EXPECT_EQ(shown(cell.lbl_sold), c.sold);
+  }
+}
+
+TEST_F(CellAdsTest, StatusOnlyForTheOwnAdsList) {
+  struct Case {
+    const char* status;
+    const char* text;  // nullptr: hidden
+  };
+  for (const Case& c : {Case{"pending", "در انتظار"}, Case{"draft", "پیش نویس"}, Case{"publish", "منتشر شده"},
+                        Case{"trash", nullptr}, Case{"Pending", nullptr}}) {
+    SCOPED_TRACE(c.status);
+    CellAds cell;
+    cell.fill(ad({{"post_status", c.status}}), 0, withStatus());
+    EXPECT_EQ(shown(cell.lbl_status), c.text != nullptr);
+    if (c.text) {
+      EXPECT_EQ(cell.lbl_status->text(), QString::fromUtf8(c.text));
+    }
+    CellAds other;
+    other.fill(ad({{"post_status", c.status}}), 0, {});
+    EXPECT_FALSE(shown(other.lbl_status));
+  }
+}
+
+TEST_F(CellAdsTest, TimeIsPhrasedInPersianOrInTheSelectedLanguage) {
+  const Json threeDays = ad();
+  CellAds cell;
+  cell.fill(threeDays, 0, {});
+  EXPECT_EQ(cell.lbl_time->text(), "۳ روز پیش");
+  cell.fill(threeDays, 0, translated());
+  EXPECT_EQ(cell.lbl_time->text(), "۳ روز پیش");  // Persian selected
+
+  m_ml_Setting().setLang("en", 2, "ltr");
+  cell.fill(threeDays, 0, translated());
+  EXPECT_EQ(cell.lbl_time->text(), "3 days ago");
+  cell.fill(threeDays, 0, {});
+  EXPECT_EQ(cell.lbl_time->text(), "۳ روز پیش");
+
+  for (const Json& bad : {Json("2024-13-01 10:00:00"), Json("yesterday"), Json(20240101), Json("<missing>")}) {
+    cell.fill(ad({{"post_date", bad}}), 0, translated());
+    EXPECT_EQ(cell.lbl_time->text(), "") << bad.dump();
+  }
+}
+
+TEST_F(CellAdsTest, PagingHookAtTheLastRowOfTheLastFullPage) {
+  int asked = 0;
+  CellAdsOptions options;
+  options.pageSize = 30;
+  options.pagesAsked = 1;
+  options.nextPage = [&] { ++asked; };
+  CellAds cell;
+  for (int row : {0, 28, 30}) cell.fill(ad(), row, options);
+  EXPECT_EQ(asked, 0);
+  cell.fill(ad(), 29, options);
+  EXPECT_EQ(asked, 1);
+  options.pagesAsked = 2;
+  cell.fill(ad(), 29, options);
+  EXPECT_EQ(asked, 1);
+  cell.fill(ad(), 59, options);
+  EXPECT_EQ(asked, 2);
+  cell.fill(ad(), 29, {});  // a list without pages
+  EXPECT_EQ(asked, 2);
+}
+
+TEST_F(CellAdsTest, LayoutFollowsTheSelectedDirectionAndStylesTheMarks) {
+  struct Case {
+    const char* dir;
+    const char* layout;
+    Qt::LayoutDirection direction;
+  };
+  for (const Case& c : {Case{"rtl", "CellAds", Qt::RightToLeft}, Case{"ltr", "CellAdsL", Qt::LeftToRight}}) {
+    SCOPED_TRACE(c.dir);
+    UserDefaults::standard().set("selected_lang_dir", Json(c.dir));
+    CellAds cell;
+    EXPECT_EQ(cell.objectName(), c.layout);
+    EXPECT_EQ(cell.reuseIdentifier(), c.layout);
+    EXPECT_EQ(cell.layoutDirection(), c.direction);
+    cell.ensurePolished();
+    EXPECT_EQ(cell.lbl_sold->palette().color(QPalette::WindowText), QColor("#D32F2F"));
+    EXPECT_EQ(cell.lbl_vip->palette().color(QPalette::WindowText), QColor("#F9A825"));
+    EXPECT_GT(cell.lbl_title->font().pointSize(), cell.lbl_time->font().pointSize());
+  }
+}
+
+TEST(RelativeDateFormatterTest, LargestWholeUnitInPersianAndEnglish) {
+  const QDateTime now(QDate(2026, 6, 1), QTime(12, 0, 0));
+  struct Case {
+    qint64 secondsAgo;
+    const char* fa;
+    const char* en;
+  };
+  for (const Case& c :
+       {Case{0, "همین الان", "just now"}, Case{-30, "همین الان", "just now"}, Case{1, "۱ ثانیه پیش", "1 second ago"},
+        Case{59, "۵۹ ثانیه پیش", "59 seconds ago"}, Case{60, "۱ دقیقه پیش", "1 minute ago"},
+        Case{2 * 3600 + 5, "۲ ساعت پیش", "2 hours ago"}, Case{3 * 86400, "۳ روز پیش", "3 days ago"},
+        Case{15 * 86400, "۲ هفته پیش", "2 weeks ago"}, Case{65 * 86400, "۲ ماه پیش", "2 months ago"},
+        Case{800 * 86400LL, "۲ سال پیش", "2 years ago"}}) {
+    SCOPED_TRACE(c.secondsAgo);
+    const QDateTime at = now.addSecs(-c.secondsAgo);
+    EXPECT_EQ(RelativeDateFormatter("fa").localizedString(at, now), QString::fromUtf8(c.fa));
+    EXPECT_EQ(RelativeDateFormatter("en").localizedString(at, now), QString::fromUtf8(c.en));
+  }
+  EXPECT_EQ(RelativeDateFormatter("de").localizedString(now.addDays(-1), now), "1 day ago");
+  EXPECT_EQ(RelativeDateFormatter().localizedString(QDateTime(), now), "");
+}
+
+}  // namespace
