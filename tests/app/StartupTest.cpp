@@ -10,6 +10,7 @@
 #include <QToolButton>
 
 #include "FakeSite.h"
+#include "Pictures.h"
 #include "Wait.h"
 #include "app/MainStoryboard.h"
 #include "app/VCSplash.h"
@@ -71,16 +72,6 @@ std::string wordList() {
   return Json{{"words", words}}.dump();
 }
 
-std::string pngOf(int width, int height) {
-  QImage image(width, height, QImage::Format_RGB32);
-  image.fill(Qt::darkCyan);
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, "PNG");
-  return bytes.toStdString();
-}
-
 class StartupTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -94,10 +85,7 @@ class StartupTest : public ::testing::Test {
     site.reply("tarvex_get_word", wordList());
     site.reply("tarvex_get_lang", langList({kFa, kEn, kDeHidden}));
     site.reply("/api/newav", R"({"av":{"install_id":"77"}})");
-    FakeReply picture;
-    picture.binary = pngOf(40, 30);
-    picture.contentType = "image/png";
-    site.reply("/images/splash.png", picture);
+    site.reply("/images/splash.png", picture(Qt::darkCyan));
   }
   void TearDown() override {
     window.reset();

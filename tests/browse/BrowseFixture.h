@@ -6,6 +6,7 @@
 #include <string>
 
 #include "FakeSite.h"
+#include "Pictures.h"
 #include "core/PrefSetting.h"
 #include "platform/Json.h"
 #include "platform/UserDefaults.h"
@@ -33,23 +34,5 @@ inline Json settingsDoc() {
 inline void storeSettings(const Json& doc) { PrefSetting().WriteKey("setting", qs(doc.dump())); }
 
 inline std::string postDate(const QDateTime& at) { return ss(at.toString("yyyy-MM-dd HH:mm:ss")); }
-
-inline std::string pngBytes(QColor color) {
-  QImage image(QSize(40, 30), QImage::Format_RGB32);
-  image.fill(color);
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, "PNG");
-  return bytes.toStdString();
-}
-
-inline FakeReply picture(QColor color, int delayMs = 0) {
-  FakeReply r;
-  r.binary = pngBytes(color);
-  r.contentType = "image/png";
-  r.delayMs = delayMs;
-  return r;
-}
 
 }  // namespace browsetest

@@ -5,6 +5,7 @@
 #include <QImage>
 
 #include "FakeSite.h"
+#include "Pictures.h"
 #include "Wait.h"
 #include "core/AppSetting.h"
 #include "core/PrefSetting.h"
@@ -73,18 +74,7 @@ TEST_F(AppSettingScreensTest, NewAdPushesTheCategoryChooserWhenThereIsOne) {
 
 TEST_F(AppSettingScreensTest, PreloadSkipsTextsThatAreNoUrl) {
   FakeSite site;
-  FakeReply png;
-  QByteArray bytes;
-  {
-    QImage img(4, 4, QImage::Format_RGB32);
-    img.fill(Qt::red);
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    img.save(&buffer, "PNG");
-  }
-  png.binary = bytes.toStdString();
-  png.contentType = "image/png";
-  site.reply("/a.png", png);
+  site.reply("/a.png", picture(Qt::red));
   const QString good = site.url() + "/a.png";
   AppSetting::preloadImages({"not a url", "", good});
   ASSERT_TRUE(waitUntil([&] { return ImageLoader::shared().isInMemory(good); }));

@@ -7,27 +7,10 @@
 
 #include "FakeSite.h"
 #include "Wait.h"
+#include "Pictures.h"
 #include "platform/ImageLoader.h"
 
 namespace {
-
-std::string pngBytes(QColor color, QSize size = {40, 30}) {
-  QImage image(size, QImage::Format_RGB32);
-  image.fill(color);
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, "PNG");
-  return bytes.toStdString();
-}
-
-FakeReply picture(QColor color, int delayMs = 0) {
-  FakeReply r;
-  r.binary = pngBytes(color);
-  r.contentType = "image/png";
-  r.delayMs = delayMs;
-  return r;
-}
 
 QColor centre(const QLabel& view) {
   const QImage image = view.pixmap().toImage();
