@@ -14,8 +14,9 @@ Json str(const QString& s) { return ss(s); }
 
 QString LinkMaker::escape(const QString& url) {
   // Unreserved characters and the URL punctuation stay; everything else (blanks, quotes, braces, line
-  // breaks, "%", non-ASCII letters) becomes %XX.
-  return QString::fromLatin1(QUrl::toPercentEncoding(url, "!#$&'()*+,/:;=?@[]~"));
+  // breaks, "%", non-ASCII letters) becomes %XX. No link has a fragment, so "#" is escaped too: a "#" in a
+  // password or user name would otherwise cut the JSON off the query.
+  return QString::fromLatin1(QUrl::toPercentEncoding(url, "!$&'()*+,/:;=?@[]~"));
 }
 
 QString LinkMaker::body(const Json& dic) { return QStringLiteral("in=") + ParseData().dic2Json(dic); }

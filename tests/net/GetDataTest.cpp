@@ -6,6 +6,7 @@
 #include "Wait.h"
 #include "net/GetData.h"
 #include "net/LinkMaker.h"
+#include "net/ParseData.h"
 #include "platform/Config.h"
 
 namespace {
@@ -124,6 +125,15 @@ TEST(GetDataLog, PasswordsAreMasked) {
   EXPECT_TRUE(net::forLog(body).contains("ali"));
   const QString url = LinkMaker::escape("https://x.test/?tarvex_x&in={\"username\":\"u\",\"password\":\"hunter2\"}");
   EXPECT_FALSE(net::forLog(url).contains("hunter2"));
+  // The whole password is masked, whatever it holds, in a body and in an escaped URL alike.
+  for (const QString& pass : {QStringLiteral("my secret"), QStringLiteral("a,tail}x&y"), QStringLiteral("q\"uo te")}) {
+    const QString masked = net::forLog(LinkMaker().LoginParms("ali", pass));
+    EXPECT_FALSE(masked.contains(pass.right(3))) << masked.toStdString();
+    const QString record = ParseData().dic2Json({{"id", 1}, {"username", "ali"}, {"pass", ss(pass)}});
+    const QString inUrl = net::forLog(LinkMaker().getUserADS(record));
+    EXPECT_FALSE(inUrl.contains(pass.right(3))) << inUrl.toStdString();
+    EXPECT_TRUE(inUrl.contains("ali"));
+  }
   const QString longText(5000, QLatin1Char('a'));
   EXPECT_LT(net::forLog(longText).size(), 2100);
   EXPECT_TRUE(net::forLog(longText).contains("5000"));

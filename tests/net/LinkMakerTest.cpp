@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QUrl>
+#include <QUrlQuery>
 
 #include "net/LinkMaker.h"
 #include "net/ParseData.h"
@@ -57,6 +58,22 @@ TEST_F(LinkMakerTest, ForgottenPasswordUrlEscapesItsWholeJson) {
   for (QChar c : query) EXPECT_TRUE(c.unicode() < 128 && c != ' ' && c != '\n' && c != '"' && c != '{') << int(c.unicode());
   const Json in = Json::parse(QUrl::fromPercentEncoding(query.toUtf8()).toStdString());
   EXPECT_EQ(in.at("user_name"), "علی رضا");
+}
+
+TEST_F(LinkMakerTest, AHashInTheJsonStaysInTheQuery) {
+  // What the site gets is the query; a "#" left as it is would cut the JSON off as a fragment.
+  const QString record = ParseData().dic2Json({{"id", 3}, {"username", "ali"}, {"pass", "pa#ss"}});
+  const struct {
+    QString url;
+    const char* key;
+    const char* value;
+  } cases[] = {{lm.getUserADS(record), "pass", "pa#ss"}, {lm.getForgetPassword("ali#2"), "user_name", "ali#2"}};
+  for (const auto& c : cases) {
+    const QUrl url(c.url);
+    EXPECT_FALSE(url.hasFragment()) << c.url.toStdString();
+    const QString in = QUrlQuery(url).queryItemValue(QStringLiteral("in"), QUrl::FullyDecoded);
+    EXPECT_EQ(json::string(Json::parse(ss(in), nullptr, false), c.key), c.value) << c.url.toStdString();
+  }
 }
 
 TEST_F(LinkMakerTest, BodiesCarryTheirJson) {
