@@ -25,6 +25,29 @@ QString systemVersion() {
 // Ordinary values (letters, digits, "-", ".", "_", "~") go in unchanged; any other character is escaped,
 // so the endpoint decodes the same value and no value can add or change another field.
 QString field(const QString& value) { return QString::fromLatin1(QUrl::toPercentEncoding(value)); }
+
+// Takes the endpoint's reply to one report: to the reporter while it exists, else handled the same way on
+// its behalf, so the install id is kept even when the sender is gone (the splash hands over to the main
+// screen without waiting for the statistics host). Every POST gets one reply, so it always deletes itself.
+class ReportReply final : public GetDataDelegate {
+ public:
+  explicit ReportReply(ObjCollection* reporter) : reporter_(reporter), alive_(reporter->delegateGuard()) {}
+  void onCompleteData(const QByteArray& data, const QString& str_data) override {
+    if (!alive_.expired())
+      reporter_->onCompleteData(data, str_data);
+    else
+      ObjCollection().onCompleteData(data, str_data);
+    delete this;
+  }
+  void onError(int code) override {
+    if (!alive_.expired()) reporter_->onError(code);
+    delete this;
+  }
+
+ private:
+  ObjCollection* reporter_;
+  std::weak_ptr<GetDataDelegate*> alive_;
+};
 }  // namespace
 
 QString ObjCollection::reportBody(int event) const {
@@ -36,7 +59,7 @@ QString ObjCollection::reportBody(int event) const {
 
 void ObjCollection::setAV(int event) {
   auto client = GetData::create();
-  client->setGdata_delegate(this);
+  client->setGdata_delegate(new ReportReply(this));
   client->getByPost(Config::statsUrl(), reportBody(event));
 }
 

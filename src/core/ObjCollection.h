@@ -6,8 +6,8 @@
 #include "platform/Json.h"
 
 // The usage report to the maker's statistics endpoint, sent once per start, and the install id that the
-// endpoint hands out (kept under "install_id" in the user defaults). The reply is delivered to this
-// object: keep it until then; a destroyed one just misses the reply and the next start reports again.
+// endpoint hands out (kept under "install_id" in the user defaults). The reply goes to this object while it
+// exists; the install id of a reply that comes after it was destroyed is kept all the same.
 class ObjCollection : public GetDataDelegate {
  public:
   void setAV(int event);

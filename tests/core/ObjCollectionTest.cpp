@@ -113,6 +113,13 @@ TEST_F(ObjCollectionTest, RepliesWithoutANewIdWriteNothing) {
   }
 }
 
+TEST_F(ObjCollectionTest, TheInstallIdIsKeptWhenTheReporterIsGoneBeforeTheReply) {
+  // The splash hands over to the main screen without waiting for the statistics host.
+  site.reply("/api/newav", R"({"av":{"install_id":"late-42"}})", 300);
+  { ObjCollection().setAV(1); }
+  EXPECT_TRUE(waitUntil([] { return storedInstallId() == "late-42"; }, 8000)) << storedInstallId();
+}
+
 TEST_F(ObjCollectionTest, NoReplyAtAllKeepsTheInstallIdZero) {
   Config::setStatsUrl(closedSiteUrl() + QStringLiteral("/api/newav"));
   report();
