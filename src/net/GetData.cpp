@@ -18,8 +18,8 @@ QNetworkAccessManager& manager() {
 QString forLog(const QString& text) {
   // A quoted value is masked up to its closing quote, blanks and commas included; a bare one up to the
   // next separator.
-  static const QRegularExpression secret(QString::fromLatin1(
-      R"re(("?(?:pass|password)"?\s*[:=]\s*)(?:(")(?:[^"\\]|\\.)*|[^"&\s,}]*))re"));
+  static const QRegularExpression secret(
+      QString::fromLatin1(R"re(("?(?:pass|password)"?\s*[:=]\s*)(?:(")(?:[^"\\]|\\.)*|[^"&\s,}]*))re"));
   QString decoded = text.contains(QLatin1Char('%')) ? QUrl::fromPercentEncoding(text.toUtf8()) : text;
   decoded.replace(secret, QStringLiteral("\\1\\2***"));
   constexpr int kMax = 2000;
