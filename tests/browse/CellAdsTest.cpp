@@ -258,8 +258,8 @@ TEST_F(CellAdsTest, SiteTextsShowAsWrittenNeverAsMarkup) {
     SCOPED_TRACE(dir);
     UserDefaults::standard().set("selected_lang_dir", Json(dir));
     CellAds cell;
-    cell.fill(ad({{"post_title", "<h1>Big</h1><img src=\"/tmp/x.png\">"}, {"post_meta", {{"cp_price", {"<b>9</b>"}}}}}), 0,
-              {});
+    cell.fill(ad({{"post_title", "<h1>Big</h1><img src=\"/tmp/x.png\">"}, {"post_meta", {{"cp_price", {"<b>9</b>"}}}}}),
+              0, {});
     for (const QLabel* label : {cell.lbl_title, cell.lblPrice}) {
       EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->objectName().toStdString();
     }
