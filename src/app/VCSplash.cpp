@@ -106,6 +106,8 @@ void VCSplash::goNext() {
   loading->stopAnimating();
   // A site with exactly one shown language has it selected by this very call.
   if (m_ml_Setting().hasOneLang()) {
+    // The language may read in another direction than the one the window was made with.
+    Window::applyLayoutDirection();
     goMain();
     return;
   }

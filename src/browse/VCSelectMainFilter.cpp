@@ -63,6 +63,7 @@ QWidget* VCSelectMainFilter::viewForRow(PickerView* picker, int row, QWidget* re
     label->setFont(PrefSetting::getFont(14));
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(false);
+    label->setTextFormat(Qt::PlainText);  // the site's values, never markup
   }
   label->setText(stateNames_.value(row));
   m_ml_Dic().viewTranslater(label);

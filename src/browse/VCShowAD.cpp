@@ -12,6 +12,7 @@ void VCShowAD::loadView() {
   lbl_title = new QLabel(this);
   lbl_title->setObjectName(QStringLiteral("lbl_title"));
   lbl_title->setWordWrap(true);
+  lbl_title->setTextFormat(Qt::PlainText);
   lbl_title->setAlignment(Qt::AlignLeading | Qt::AlignTop);
   column->addWidget(lbl_title);
   column->addStretch();

@@ -151,6 +151,9 @@ TEST_F(StartupTest, OneLanguageSiteGoesToTheTabBarAtEveryStartWithThatLanguage) 
     EXPECT_EQ(m_ml_Setting().getSelectedLangSlug(), "en");
     EXPECT_EQ(m_ml_Setting().getSelectedLangID(), 2);
     EXPECT_FALSE(m_ml_Setting::isRTL());
+    // Already on the first start the interface reads in that language's direction.
+    EXPECT_EQ(QApplication::layoutDirection(), Qt::LeftToRight) << run;
+    EXPECT_EQ(tabBar()->layoutDirection(), Qt::LeftToRight) << run;
   }
 }
 

@@ -347,6 +347,29 @@ TEST_F(AdsListTest, SettingsDecideTheBarsAndTheMainFilterField) {
   EXPECT_EQ(list->tbl_ads->mapTo(list, QPoint(0, 0)).y(), 0);
 }
 
+TEST_F(AdsListTest, SiteTextsInTheBarsAndThePickerShowAsWritten) {
+  Json doc = settingsDoc();
+  doc["app_setting"]["main_filter_meta_title"] = "<b>شهر</b>";
+  doc["cp_ad_fields"][0]["field_values"] = "<i>تهران</i>";
+  storeSettings(doc);
+  PrefSetting().WriteDicKey("selected__main_filter_cat", {{"id", 12}, {"title", "<u>اجاره</u>"}});
+  servePages({1});
+  show();
+  ASSERT_TRUE(rowsAre(1));
+  EXPECT_EQ(list->lblCat->text(), "دسته : <u>اجاره</u>");
+  EXPECT_EQ(list->lblCat->textFormat(), Qt::PlainText);
+  EXPECT_EQ(list->lblFilter->textFormat(), Qt::PlainText);
+
+  list->vMainFilter->click();
+  auto* picker = qobject_cast<VCSelectMainFilter*>(nav->topViewController());
+  ASSERT_NE(picker, nullptr);
+  ASSERT_EQ(picker->picker->numberOfRows(), 2);
+  auto* row = qobject_cast<QLabel*>(picker->picker->viewForRow(1));
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(row->text(), "<i>تهران</i>");
+  EXPECT_EQ(row->textFormat(), Qt::PlainText);
+}
+
 TEST_F(AdsListTest, LeftToRightLanguageShowsTranslatedBarsAndLeftToRightRows) {
   Json words = Json::array();
   int id = 1;

@@ -253,6 +253,20 @@ TEST_F(CellAdsTest, LayoutFollowsTheSelectedDirectionAndStylesTheMarks) {
   }
 }
 
+TEST_F(CellAdsTest, SiteTextsShowAsWrittenNeverAsMarkup) {
+  for (const char* dir : {"rtl", "ltr"}) {
+    SCOPED_TRACE(dir);
+    UserDefaults::standard().set("selected_lang_dir", Json(dir));
+    CellAds cell;
+    cell.fill(ad({{"post_title", "<h1>Big</h1><img src=\"/tmp/x.png\">"}, {"post_meta", {{"cp_price", {"<b>9</b>"}}}}}),
+              0, {});
+    for (const QLabel* label : {cell.lbl_title, cell.lblPrice}) {
+      EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->objectName().toStdString();
+    }
+    EXPECT_EQ(cell.lblPrice->text(), "<b>9</b>");
+  }
+}
+
 TEST(RelativeDateFormatterTest, LargestWholeUnitInPersianAndEnglish) {
   const QDateTime now(QDate(2026, 6, 1), QTime(12, 0, 0));
   struct Case {

@@ -67,6 +67,8 @@ TEST_F(ChooserTest, ListsTheShownLanguagesUnderTheirOwnTitles) {
   EXPECT_EQ(rowTitle(chooser, 1), "English");
   auto* cell = qobject_cast<m_ml_CellSelectLang*>(chooser->tablV->cellForRow(0));
   EXPECT_FALSE(cell->img->pixmap().isNull());  // the placeholder while the icon loads (here: none)
+  // A title with markup shows as the site wrote it.
+  EXPECT_EQ(cell->lbl->textFormat(), Qt::PlainText);
 }
 
 TEST_F(ChooserTest, NoShownLanguageGivesAnEmptyList) {
