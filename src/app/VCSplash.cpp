@@ -1,9 +1,7 @@
 #include "app/VCSplash.h"
 
-#include <QCoreApplication>
 #include <QDebug>
 #include <QLabel>
-#include <QTimer>
 
 #include "core/AppSetting.h"
 #include "core/ObjCollection.h"
@@ -31,14 +29,7 @@ bool isLangList(const Json& doc) { return doc.is_object() && json::array(doc, "l
 
 VCSplash::VCSplash(QWidget* parent) : ViewController(parent) {}
 
-VCSplash::~VCSplash() {
-  // The usage report may still wait for its reply (the install id) when the splash goes; keep it until its request has
-  // surely ended.
-  if (usageReport && QCoreApplication::instance()) {
-    auto keep = usageReport;
-    QTimer::singleShot(GetData::kTimeoutMs + 5000, QCoreApplication::instance(), [keep] {});
-  }
-}
+VCSplash::~VCSplash() = default;
 
 void VCSplash::loadView() {
   Ui::VCSplash ui;
