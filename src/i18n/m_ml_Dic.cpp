@@ -67,7 +67,11 @@ QString likeLiteral(const QString& text) {
 void translateWidget(QWidget* w, int lang1, int lang2, m_ml_Dic& dic) {
   if (auto* label = qobject_cast<QLabel*>(w)) {
     const QString t = dic.translate(label->text(), lang1, lang2);
-    if (t != label->text()) label->setText(t);
+    if (t != label->text()) {
+      // A translation comes from the site's word list: shown as written, never as markup.
+      label->setTextFormat(Qt::PlainText);
+      label->setText(t);
+    }
     const Qt::Alignment a = label->alignment();
     if ((a & Qt::AlignHorizontal_Mask & Qt::AlignRight) && !m_ml_Setting::isRTL())
       label->setAlignment((a & ~Qt::Alignment(Qt::AlignRight)) | Qt::AlignLeft);

@@ -96,6 +96,15 @@ TEST_F(TranslateViewsTest, LeftToRightScreenIsTranslatedAndRealigned) {
   EXPECT_EQ(s.note->toPlainText(), "Description");
 }
 
+TEST_F(TranslateViewsTest, TranslationsWithMarkupShowAsWritten) {
+  dic.updateDic(wordList({{1, 87, "عنوان"}, {1, kEn, "<b>Title</b>"}}));
+  chooseEnglish();
+  Screen s;
+  dic.vcTranslate(&s.root);
+  EXPECT_EQ(s.right->text(), "<b>Title</b>");
+  EXPECT_EQ(s.right->textFormat(), Qt::PlainText);
+}
+
 TEST_F(TranslateViewsTest, RightToLeftLanguageKeepsAlignment) {
   m_ml_Setting().setLang("ar", kEn, "rtl");
   Screen s;
