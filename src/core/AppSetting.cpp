@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/PrefSetting.h"
+#include "net/ParseData.h"
 #include "platform/ImageLoader.h"
 #include "platform/NavigationBar.h"
 #include "platform/NavigationController.h"
@@ -39,15 +40,10 @@ DocCache& cache() {
   return c;
 }
 
-// What the JSON converter makes of the text: an object or an array, else nothing. A stored value that is no
-// text reads as no document, as it does through the preference store.
+// What the JSON converter makes of the text; a stored value that is no text reads as no document, as it does
+// through the preference store.
 std::shared_ptr<const Json> parseStored(const std::optional<std::string>& text) {
-  if (text && !text->empty()) {
-    Json parsed = Json::parse(*text, nullptr, false);
-    if (!parsed.is_discarded() && (parsed.is_object() || parsed.is_array()))
-      return std::make_shared<const Json>(std::move(parsed));
-  }
-  return std::make_shared<const Json>();
+  return std::make_shared<const Json>(text ? ParseData().toDic(qs(*text)) : Json());
 }
 
 Json valueOf(const Json* v) { return v ? *v : Json(); }
