@@ -6,4 +6,4 @@ BUILD_DIR=${BUILD_DIR:-build}
 extra=()
 [ "${CI:-}" = "true" ] && extra+=(-DTARVEX_WERROR=ON)
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=${BUILD_TYPE:-RelWithDebInfo} "${extra[@]}" "$@" >/dev/null
-cmake --build "$BUILD_DIR" --parallel "$(nproc)"
+cmake --build "$BUILD_DIR" --parallel "${JOBS:-$(nproc)}"
