@@ -1,6 +1,5 @@
 #include "i18n/m_ml_Dic.h"
 
-#include <QCryptographicHash>
 #include <QFileInfo>
 #include <QHash>
 #include <QStringList>
@@ -9,6 +8,7 @@
 #include "i18n/DicSession.h"
 #include "i18n/I18nLog.h"
 #include "i18n/WidgetTexts.h"
+#include "i18n/WordListDigest.h"
 #include "i18n/m_ml_Setting.h"
 #include "net/ParseData.h"
 #include "platform/BarButtonItem.h"
@@ -82,19 +82,9 @@ QString likeLiteral(const QString& text) {
 
 bool hasSubviews(const QWidget* w) { return w->findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly); }
 
-// What the rows were built from: the word list's text and the version of the rules that read it, so a change
-// of those rules rebuilds too. Kept in the dictionary file, in the transaction of the rows it describes: a
-// file deleted or copied anew from the bundle carries no digest, and a rebuild cut short leaves the old pair.
-constexpr QByteArrayView kRowRules = "words-1\n";
-
-QString wordListDigest(const QString& reply) {
-  QCryptographicHash hash(QCryptographicHash::Sha256);
-  hash.addData(kRowRules);
-  hash.addData(
-      QByteArrayView(reinterpret_cast<const char*>(reply.utf16()), reply.size() * qsizetype(sizeof(char16_t))));
-  return QString::fromLatin1(hash.result().toHex());
-}
-
+// The digest of the word list the rows were built from lives in the dictionary file, written in the transaction
+// of those rows: a file deleted or copied anew from the bundle carries none, and a rebuild cut short leaves the
+// old pair.
 QString storedDigest(SqliteDb& db) {
   SqliteStatement q = db.prepare(QStringLiteral("SELECT digest FROM dic_source LIMIT 1"));
   return q.step() ? q.text(0) : QString();
@@ -154,7 +144,7 @@ void m_ml_Dic::closeDB() {
 }
 
 void m_ml_Dic::updateDic(const QString& reply) {
-  const QString digest = wordListDigest(reply);
+  const QString digest = WordListDigest::of(reply);
   DicSession session;
   SqliteDb* db = dictionary().connection();
   if (!db) {
@@ -204,10 +194,16 @@ void m_ml_Dic::insert2Dic(const Json& words) {
         db->prepare(QStringLiteral("INSERT INTO words (word_id, lang_id, translate) VALUES (?1, ?2, ?3)"));
     if (insert.isValid() && words.is_array()) {
       for (const Json& entry : words) {
-        const QString text = json::text(entry, "translate");
-        if (text.isNull()) continue;  // a word without a text can never be found
+        const Json* translate = json::member(entry, "translate");
         insert.reset();
-        insert.bind(1, json::number(entry, "word_id")).bind(2, json::number(entry, "lang_id")).bind(3, text);
+        if (translate && translate->is_string()) {
+          insert.bindUtf8(3, translate->get_ref<const std::string&>());
+        } else {
+          const QString text = json::text(translate);
+          if (text.isNull()) continue;  // a word without a text can never be found
+          insert.bind(3, text);
+        }
+        insert.bind(1, json::number(entry, "word_id")).bind(2, json::number(entry, "lang_id"));
         insert.run();  // a row that fails is skipped; the others follow
       }
     }

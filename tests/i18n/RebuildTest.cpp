@@ -68,6 +68,10 @@ TEST_F(RebuildTest, AChangedWordListRebuilds) {
   restart();
   dic.updateDic(listA);
   EXPECT_EQ(storedRows(), rowsA);
+  // One letter is a change.
+  restart();
+  dic.updateDic(QString(listA).replace("Titel", "Titek"));
+  EXPECT_EQ(std::get<2>(storedRows().at(1)), "Titek");
 }
 
 TEST_F(RebuildTest, ADeletedOrFreshlyCopiedFileIsRebuilt) {
