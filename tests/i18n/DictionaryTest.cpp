@@ -3,20 +3,8 @@
 
 #include "DicFixture.h"
 #include "i18n/DicSession.h"
-#include "platform/Sqlite.h"
 
 namespace {
-
-using Row = std::tuple<int, int, QString>;
-
-std::vector<Row> storedRows() {
-  SqliteDb db;
-  EXPECT_TRUE(db.open(DicFixture::dicPath(), true));
-  SqliteStatement q = db.prepare("SELECT word_id, lang_id, translate FROM words ORDER BY rowid");
-  std::vector<Row> rows;
-  while (q.step()) rows.emplace_back(int(q.integer(0)), int(q.integer(1)), q.text(2));
-  return rows;
-}
 
 class DictionaryTest : public DicFixture {
  protected:

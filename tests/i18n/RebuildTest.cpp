@@ -5,20 +5,8 @@
 
 #include "DicFixture.h"
 #include "platform/Files.h"
-#include "platform/Sqlite.h"
 
 namespace {
-
-using Row = std::tuple<int, int, QString>;
-
-std::vector<Row> storedRows() {
-  SqliteDb db;
-  EXPECT_TRUE(db.open(DicFixture::dicPath(), true));
-  SqliteStatement q = db.prepare("SELECT word_id, lang_id, translate FROM words ORDER BY word_id, lang_id");
-  std::vector<Row> rows;
-  while (q.step()) rows.emplace_back(int(q.integer(0)), int(q.integer(1)), q.text(2));
-  return rows;
-}
 
 // SQLite counts every committed change of a database file in its header.
 quint32 fileChangeCounter() {
@@ -34,8 +22,8 @@ class RebuildTest : public DicFixture {
  protected:
   const QString listA = wordList({{1, 87, "عنوان"}, {1, kEn, "Title"}, {1, 6, "Titel"}, {2, 234415, "ارسال"}});
   const QString listB = wordList({{1, 87, "عنوان"}, {1, kEn, "Heading"}});
-  const std::vector<Row> rowsA = {{1, kEn, "Title"}, {1, 6, "Titel"}, {1, 87, "عنوان"}, {2, 234415, "ارسال"}};
-  const std::vector<Row> rowsB = {{1, kEn, "Heading"}, {1, 87, "عنوان"}};
+  const std::vector<Row> rowsA = {{1, 87, "عنوان"}, {1, kEn, "Title"}, {1, 6, "Titel"}, {2, 234415, "ارسال"}};
+  const std::vector<Row> rowsB = {{1, 87, "عنوان"}, {1, kEn, "Heading"}};
 
   // A later start of the app: nothing remembered but the files.
   void restart() { m_ml_Dic::forgetTranslations(); }
@@ -71,7 +59,7 @@ TEST_F(RebuildTest, AChangedWordListRebuilds) {
   // One letter is a change.
   restart();
   dic.updateDic(QString(listA).replace("Titel", "Titek"));
-  EXPECT_EQ(std::get<2>(storedRows().at(1)), "Titek");
+  EXPECT_EQ(std::get<2>(storedRows().at(2)), "Titek");
 }
 
 TEST_F(RebuildTest, ADeletedOrFreshlyCopiedFileIsRebuilt) {
