@@ -22,27 +22,25 @@ ViewAnimation::ViewAnimation(QWidget* view, QPropertyAnimation* animation, Compl
   connect(animation_, &QPropertyAnimation::finished, this, [this] { end(true); });
 }
 
-ViewAnimation* ViewAnimation::fade(QWidget* view, qreal toOpacity, int durationMs, Completion completion) {
-  if (!view) return nullptr;
-  QGraphicsOpacityEffect* effect = opacityEffect(view);
-  auto* animation = new QPropertyAnimation(effect, "opacity");
-  animation->setStartValue(effect->opacity());
-  animation->setEndValue(toOpacity);
+ViewAnimation* ViewAnimation::run(QWidget* view, QObject* target, const char* property, const QVariant& to,
+                                  int durationMs, Completion completion) {
+  auto* animation = new QPropertyAnimation(target, property);
+  animation->setStartValue(target->property(property));
+  animation->setEndValue(to);
   animation->setDuration(std::max(0, durationMs));
   auto* self = new ViewAnimation(view, animation, std::move(completion));
   animation->start();
   return self;
 }
 
+ViewAnimation* ViewAnimation::fade(QWidget* view, qreal toOpacity, int durationMs, Completion completion) {
+  if (!view) return nullptr;
+  return run(view, opacityEffect(view), "opacity", toOpacity, durationMs, std::move(completion));
+}
+
 ViewAnimation* ViewAnimation::slide(QWidget* view, QPoint to, int durationMs, Completion completion) {
   if (!view) return nullptr;
-  auto* animation = new QPropertyAnimation(view, "pos");
-  animation->setStartValue(view->pos());
-  animation->setEndValue(to);
-  animation->setDuration(std::max(0, durationMs));
-  auto* self = new ViewAnimation(view, animation, std::move(completion));
-  animation->start();
-  return self;
+  return run(view, view, "pos", to, durationMs, std::move(completion));
 }
 
 qreal ViewAnimation::opacity(const QWidget* view) {

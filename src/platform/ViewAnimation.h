@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
+#include <QVariant>
 #include <functional>
 
 class QPropertyAnimation;
@@ -34,6 +35,8 @@ class ViewAnimation : public QObject {
 
  private:
   ViewAnimation(QWidget* view, QPropertyAnimation* animation, Completion completion);
+  static ViewAnimation* run(QWidget* view, QObject* target, const char* property, const QVariant& to, int durationMs,
+                            Completion completion);
   void end(bool completed);
 
   QPropertyAnimation* animation_;
