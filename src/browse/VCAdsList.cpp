@@ -4,6 +4,8 @@
 
 #include "browse/VCShowAD.h"
 #include "core/AppSetting.h"
+#include "core/BarStyle.h"
+#include "core/NewAdEntry.h"
 #include "core/PrefSetting.h"
 #include "i18n/m_ml_Dic.h"
 #include "platform/BarButtonAppearance.h"
@@ -94,8 +96,8 @@ void VCAdsList::setAppreance() {
   btn_appname->setTitle(appName.isEmpty() ? QCoreApplication::applicationName() : appName);
   btn_appname->setTitleTextAttributes(actText, itemFont);
 
-  settings.setTabBarStyle(this);
-  settings.setNavigationStyle(this);
+  BarStyle().setTabBarStyle(this);
+  BarStyle().setNavigationStyle(this);
 }
 
 void VCAdsList::prepareViewForFilters() {
@@ -200,6 +202,6 @@ void VCAdsList::prepareForSegue(const Segue& segue, QObject* sender) {
 
 void VCAdsList::clickCat() { performSegue(QStringLiteral("goSelectCatFilter")); }
 
-void VCAdsList::clickNewAD() { AppSetting().goNewAD(navigationController()); }
+void VCAdsList::clickNewAD() { NewAdEntry::goNewAD(navigationController()); }
 
 void VCAdsList::clickMainFilter() { performSegue(QStringLiteral("goSelectMainFilter")); }

@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "core/AdForms.h"
 #include "core/AppSetting.h"
 #include "core/PrefSetting.h"
 #include "platform/UserDefaults.h"
@@ -39,9 +40,9 @@ void expectNoDocumentAnswers() {
   EXPECT_TRUE(s.getFields().empty());
   EXPECT_EQ(s.getFieldIcon(QStringLiteral("price")), QStringLiteral(""));
   EXPECT_EQ(s.getColor(QStringLiteral("clr_act_bg")), AppSetting::fallbackColor());
-  EXPECT_FALSE(s.getFormByCatID(12).has_value());
-  EXPECT_FALSE(s.getFieldsForInsert(12).has_value());
-  EXPECT_TRUE(s.getFieldsForSearch(12).empty());
+  EXPECT_FALSE(AdForms().getFormByCatID(12).has_value());
+  EXPECT_FALSE(AdForms().getFieldsForInsert(12).has_value());
+  EXPECT_TRUE(AdForms().getFieldsForSearch(12).empty());
 }
 
 TEST_F(AppSettingTest, UnreadableDocumentGivesNothingAndStoresNothing) {
@@ -82,7 +83,7 @@ TEST_F(AppSettingTest, ValuesOfTheWrongTypeGiveNoCrashAndNoValue) {
   EXPECT_TRUE(s.getADSPackages().empty());
   EXPECT_EQ(s.getFieldIcon(QStringLiteral("price")), QStringLiteral(""));
   // The form with a text "form_cats" is found past the malformed rows; it has no field rows to pair with.
-  const auto form = s.getFormByCatID(12);
+  const auto form = AdForms().getFormByCatID(12);
   ASSERT_TRUE(form.has_value());
   EXPECT_TRUE(form->empty());
 
