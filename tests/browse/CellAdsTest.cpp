@@ -74,8 +74,7 @@ TEST_F(CellAdsTest, PictureIsTheFirstOfAListElseNoPicAndNoLoad) {
     cell.fill(ad({{"images", images}}), 0, {});
     EXPECT_TRUE(showsNoPic(cell));
   }
-  spin(100);
-  EXPECT_EQ(site.requests().size(), 0u);
+  EXPECT_FALSE(site.waitForRequests(1, 100));
 
   CellAds cell;
   QStringList set;
@@ -97,7 +96,8 @@ TEST_F(CellAdsTest, ReusedRowDropsMarksAndThePictureOfTheAdBefore) {
   site.reply("/images/slow.png", picture(Qt::green, 300));
   CellAds cell;
   const Json meta = {{"cp_price", {"1500"}}, {"cp_ad_sold", {"yes"}}};
-  cell.fill(ad({{"images", {ss(site.url()) + "/images/slow.png"}}, {"sticky", 1}, {"post_meta", meta}}), 0,
+  const QString slow = site.url() + "/images/slow.png";
+  cell.fill(ad({{"images", {ss(slow)}}, {"sticky", 1}, {"post_meta", meta}}), 0,
             soldFrom(CellAdsOptions::SoldSource::Meta));
   EXPECT_TRUE(shown(cell.lbl_vip));
   EXPECT_TRUE(shown(cell.lbl_sold));
@@ -107,8 +107,8 @@ TEST_F(CellAdsTest, ReusedRowDropsMarksAndThePictureOfTheAdBefore) {
   EXPECT_FALSE(shown(cell.lbl_vip));
   EXPECT_FALSE(shown(cell.lbl_sold));
   cell.fill(ad(), 1, soldFrom(CellAdsOptions::SoldSource::Meta));
-  spin(600);  // the slow picture has come and gone by now
-  EXPECT_TRUE(showsNoPic(cell));
+  // The slow picture's time comes and goes without it reaching this row.
+  EXPECT_FALSE(waitUntil([&] { return !showsNoPic(cell); }, 600));
   EXPECT_FALSE(shown(cell.lbl_vip));
   EXPECT_FALSE(shown(cell.lbl_sold));
 }

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QImage>
 
+#include "AppFixture.h"
 #include "FakeSite.h"
 #include "Pictures.h"
 #include "Wait.h"
@@ -23,10 +24,10 @@
 
 namespace {
 
-class AppSettingScreensTest : public ::testing::Test {
+class AppSettingScreensTest : public AppFixture {
  protected:
   void SetUp() override {
-    UserDefaults::standard().clear();
+    AppFixture::SetUp();
     PrefSetting().WriteKey("setting", R"({"app_setting":{"clr_act_bg":"112233","clr_act_text":"ffffff",
                                           "clr_tab_bg":"445566","clr_tab_text":"ff0000"}})");
   }
@@ -75,7 +76,6 @@ TEST_F(AppSettingScreensTest, NewAdPushesTheCategoryChooserWhenThereIsOne) {
 }
 
 TEST_F(AppSettingScreensTest, PreloadSkipsTextsThatAreNoUrl) {
-  FakeSite site;
   site.reply("/a.png", picture(Qt::red));
   const QString good = site.url() + "/a.png";
   ImagePreload::preloadImages({"not a url", "", good});

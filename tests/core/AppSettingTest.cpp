@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "AppFixture.h"
 #include "core/AdForms.h"
 #include "core/AppSetting.h"
 #include "core/PrefSetting.h"
@@ -13,10 +14,7 @@ namespace {
 void storeSetting(const QString& text) { PrefSetting().WriteKey(QStringLiteral("setting"), text); }
 void storeSetting(const Json& doc) { storeSetting(qs(doc.dump())); }
 
-class AppSettingTest : public ::testing::Test {
- protected:
-  void SetUp() override { UserDefaults::standard().clear(); }
-};
+class AppSettingTest : public AppFixture {};
 
 // Every operation that reads the document, with what it gives when no document is readable.
 void expectNoDocumentAnswers() {

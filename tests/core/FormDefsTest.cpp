@@ -1,6 +1,7 @@
 // The field definitions that the new-ad form and the advanced search build their views from.
 #include <gtest/gtest.h>
 
+#include "AppFixture.h"
 #include "core/AdForms.h"
 #include "core/AppSetting.h"
 #include "core/PrefSetting.h"
@@ -44,10 +45,10 @@ const char* const kSettings = R"({
   }
 })";
 
-class FormDefsTest : public ::testing::Test {
+class FormDefsTest : public AppFixture {
  protected:
   void SetUp() override {
-    UserDefaults::standard().clear();
+    AppFixture::SetUp();
     PrefSetting().WriteKey(QStringLiteral("setting"), QString::fromUtf8(kSettings));
   }
 
