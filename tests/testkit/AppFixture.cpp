@@ -6,6 +6,7 @@
 #include "i18n/m_ml_Dic.h"
 #include "platform/Files.h"
 #include "platform/NavigationController.h"
+#include "platform/SecretStore.h"
 #include "platform/Storyboard.h"
 #include "platform/Toast.h"
 #include "platform/UserDefaults.h"
@@ -14,7 +15,8 @@
 
 namespace {
 void clearStores() {
-  // Clearing the preferences removes the secrets file too.
+  // Clearing the preferences removes the secrets file too; the default secret store reads it afresh.
+  SecretStore::setShared(nullptr);
   UserDefaults::standard().clear();
   QFile::remove(Files::documentsFolder() + QStringLiteral("/dic.sqlite"));
   m_ml_Dic::forgetTranslations();
