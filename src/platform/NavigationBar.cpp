@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "platform/BarButtonAppearance.h"
+#include "platform/IconTint.h"
 
 NavigationBar::NavigationBar(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("navigationBar"));
@@ -147,8 +148,12 @@ void NavigationBar::rebuild() {
   const bool leftItems = item_ && !item_->leftBarButtonItems().isEmpty();
   back_->setVisible(hasBack_ && !(item_ && item_->hidesBackButton()) && !leftItems);
   back_->setText(backTitle_);
-  back_->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
   styleButton(back_, nullptr);
+  // The arrow in the colour of the back title, as on the phone.
+  const QIcon arrow = style()->standardIcon(QStyle::SP_ArrowBack);
+  const std::optional<QColor> backColor =
+      BarButtonAppearance::shared().color() ? BarButtonAppearance::shared().color() : tint_;
+  back_->setIcon(backColor ? IconTint::tinted(arrow, *backColor, back_->iconSize()) : arrow);
   if (!item_) return placeTitle();
   for (BarButtonItem* item : item_->leftBarButtonItems()) left_->addWidget(makeButton(item));
   for (BarButtonItem* item : item_->rightBarButtonItems()) right_->addWidget(makeButton(item));
