@@ -10,14 +10,6 @@ LocationManager::Factory& factory() {
   static LocationManager::Factory f;
   return f;
 }
-
-// Said once for the process, not once per map.
-void sayNoPosition(const QString& why) {
-  static bool said = false;
-  if (said) return;
-  said = true;
-  qCInfo(lcLocation).noquote() << "No position on this machine (" + why + "); the location stays unknown";
-}
 }  // namespace
 
 std::unique_ptr<LocationManager> LocationManager::make() {
@@ -57,6 +49,12 @@ void PositioningLocationManager::startUpdatingLocation() {
   source_->startUpdates();
   // A source that is there but finds nothing (no device, no service) stays silent; this bounds the wait.
   if (!location().isValid()) source_->requestUpdate(firstFixWaitMs_);
+}
+
+void PositioningLocationManager::sayNoPosition(const QString& why) {
+  if (saidNoPosition_) return;
+  saidNoPosition_ = true;
+  qCInfo(lcLocation).noquote() << "No position on this machine (" + why + "); the location stays unknown";
 }
 
 void PositioningLocationManager::stopUpdatingLocation() {

@@ -42,7 +42,7 @@ class LocationManager {
 };
 
 // Over Qt Positioning's default source. Where the machine has no source, or the source finds no fix within
-// firstFixWaitMs, the log says so (once for the process); a fix that comes later is still reported.
+// firstFixWaitMs, the log says so (once per manager); a fix that comes later is still reported.
 class PositioningLocationManager : public LocationManager {
  public:
   explicit PositioningLocationManager(int firstFixWaitMs = 30000);
@@ -51,6 +51,8 @@ class PositioningLocationManager : public LocationManager {
   void stopUpdatingLocation() override;
 
  private:
+  void sayNoPosition(const QString& why);
   QGeoPositionInfoSource* source_ = nullptr;
   int firstFixWaitMs_;
+  bool saidNoPosition_ = false;
 };

@@ -45,16 +45,18 @@ TEST(LocationManagerTest, WithoutAPositionSourceNoFixComesAndTheLogSaysSoOnce) {
         if (QLatin1String(c.category) == QLatin1String("tarvex.platform.location")) locationLog().append(m);
       });
   Fixes fixes;
-  PositioningLocationManager first(100), second(100);
-  for (PositioningLocationManager* m : {&first, &second}) {
-    m->setDelegate(&fixes);
-    m->startUpdatingLocation();
-  }
+  PositioningLocationManager manager(100);
+  manager.setDelegate(&fixes);
+  manager.startUpdatingLocation();
   EXPECT_TRUE(waitUntil([] { return !locationLog().isEmpty(); }));
+  manager.stopUpdatingLocation();
+  manager.startUpdatingLocation();
+  const qsizetype said = locationLog().size();
+  manager.stopUpdatingLocation();
   qInstallMessageHandler(previous);
-  EXPECT_EQ(locationLog().size(), 1) << locationLog().join(QLatin1Char(10)).toStdString();
+  EXPECT_EQ(said, 1) << locationLog().join(QLatin1Char(10)).toStdString();
   EXPECT_TRUE(fixes.got.isEmpty());
-  EXPECT_FALSE(first.location().isValid());
+  EXPECT_FALSE(manager.location().isValid());
 }
 
 }  // namespace
