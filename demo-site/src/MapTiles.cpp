@@ -21,7 +21,8 @@ bool land(double u, double v) {
 
 }  // namespace
 
-// A generated map picture of tile x, y at zoom z (Web Mercator numbering): land and sea, the tile's border and name.
+// A generated map picture of tile x, y at zoom z (Web Mercator numbering): land, sea, a grid and the tile's border.
+// No text: the site runs without a GUI application, so no fonts.
 Reply mapTile(int z, int x, int y) {
   if (z < 0 || z > kMaxZoom || x < 0 || y < 0 || x >= (1 << z) || y >= (1 << z))
     return Reply{404, "no such tile", "text/plain; charset=utf-8"};
@@ -44,7 +45,6 @@ Reply mapTile(int z, int x, int y) {
     }
     painter.setPen(QColor(0x80, 0x80, 0x80));
     painter.drawRect(0, 0, kTile - 1, kTile - 1);
-    painter.drawText(6, 16, QStringLiteral("%1/%2/%3").arg(z).arg(x).arg(y));
   }
   QByteArray bytes;
   QBuffer buffer(&bytes);
