@@ -27,6 +27,7 @@ class MapView : public QWidget, private WebViewDelegate, private LocationManager
   void setDelegate(MapViewDelegate* delegate) { delegate_ = delegate; }
 
   void setCamera(double latitude, double longitude, double zoom);
+  // The camera last set (the user's own panning is not followed back).
   QGeoCoordinate cameraTarget() const { return target_; }
   double cameraZoom() const { return zoom_; }
 
@@ -45,7 +46,8 @@ class MapView : public QWidget, private WebViewDelegate, private LocationManager
   bool isReady() const { return ready_; }
   WebView* webView() const { return web_; }
 
-  // The content-security policy of the map page: the bundle's scripts and the tile host's pictures only.
+  // The content-security policy of the map page: the bundle's scripts and styles, pictures of the bundle and of the
+  // tile host, nothing else. Pages that embed the bundled map library can start from it.
   static QString pagePolicy();
 
  private:

@@ -140,4 +140,13 @@ TEST_F(WebViewTest, LoadedTextReadsNoLocalFileButReachesTheBundle) {
   }
 }
 
+TEST_F(WebViewTest, APageWithoutABaseUrlRunsTheBundledMapLibrary) {
+  view.setJavaScriptEnabled(true);
+  load(QString("<title>none</title><link rel='stylesheet' href='%1'><script src='%2'></script>"
+               "<script>document.title = typeof L.map;</script>")
+           .arg(WebViewProfile::bundleUrl("leaflet/leaflet.css").toString(),
+                WebViewProfile::bundleUrl("leaflet/leaflet.js").toString()));
+  EXPECT_EQ(view.title().toStdString(), "function");
+}
+
 }  // namespace
