@@ -9,6 +9,7 @@
 #include "platform/Storyboard.h"
 #include "platform/SystemFacts.h"
 #include "platform/ViewController.h"
+#include "platform/WebViewProfile.h"
 #include "platform/Window.h"
 
 namespace Application {
@@ -22,6 +23,7 @@ void prepare(QApplication& app) {
 }
 
 int run(int argc, char** argv) {
+  WebViewProfile::prepareProcess();
   QApplication app(argc, argv);
   prepare(app);
   UserSetting::loadSecrets();
