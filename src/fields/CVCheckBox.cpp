@@ -1,0 +1,48 @@
+#include "fields/CVCheckBox.h"
+
+#include "fields/VCMultiChoise.h"
+#include "platform/NavigationController.h"
+#include "platform/Storyboard.h"
+#include "ui_CVCheckBox.h"
+#include "ui_CVCheckBoxL.h"
+
+CVCheckBox::CVCheckBox(ViewController* parentVC, QWidget* parent) : CVField(kHeight, parent), parentVC(parentVC) {
+  loadTwins<Ui::CVCheckBox, Ui::CVCheckBoxL>([this](auto& ui) {
+    lblBorder = ui.lblBorder;
+    btn_checkbox = ui.btn_checkbox;
+  });
+  connect(btn_checkbox, &QPushButton::clicked, this, &CVCheckBox::clickCheckBox);
+}
+
+void CVCheckBox::setup(const FieldDef& field) {
+  arr_selected.clear();
+  CVField::setup(field);
+}
+
+bool CVCheckBox::isValid() const { return mayStayEmpty() || !arr_selected.isEmpty(); }
+
+void CVCheckBox::setLabelTitle() {
+  const QString label = json::text(data_field, "field_label");
+  lbl_name->setText(arr_selected.isEmpty() ? label : QStringLiteral("%1 (%2)").arg(label).arg(arr_selected.size()));
+}
+
+void CVCheckBox::clickCheckBox() {
+  NavigationController* navigation = parentVC ? parentVC->navigationController() : nullptr;
+  if (!navigation) return;
+  auto* picker = qobject_cast<VCMultiChoise*>(
+      Storyboard::main().instantiateViewControllerWithIdentifier(QStringLiteral("VCMultiChoise")));
+  if (!picker) return;
+  picker->str_values = json::text(data_field, "field_values");
+  picker->parent = this;
+  navigation->pushViewController(picker, true);
+}
+
+void CVCheckBox::add2Selected(const QString& text) {
+  arr_selected.append(text);
+  setLabelTitle();
+}
+
+void CVCheckBox::removefromSelected(const QString& text) {
+  arr_selected.removeAll(text);
+  setLabelTitle();
+}

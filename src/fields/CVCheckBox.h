@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QStringList>
+
+#include "fields/CVField.h"
+
+class ViewController;
+
+// Any number of the field's choices, picked in the list of VCMultiChoise pushed over the host screen; every pick
+// there reaches this view at once. The name shows the count of chosen values.
+class CVCheckBox : public CVField {
+  Q_OBJECT
+ public:
+  // parentVC: the host screen whose navigation stack the picker is pushed on; a view without one opens nothing.
+  explicit CVCheckBox(ViewController* parentVC = nullptr, QWidget* parent = nullptr);
+
+  // Drops every earlier choice.
+  void setup(const FieldDef& field) override;
+  bool isValid() const override;
+
+  // "label (count)" with at least one choice, else the label alone.
+  void setLabelTitle();
+  // Pushes the picker of the field's choices.
+  void clickCheckBox();
+  void add2Selected(const QString& text);
+  // Removes every entry equal to the text.
+  void removefromSelected(const QString& text);
+
+  QPointer<ViewController> parentVC;
+  // The chosen values in the order they were chosen.
+  QStringList arr_selected;
+
+  QLabel* lblBorder = nullptr;
+  QPushButton* btn_checkbox = nullptr;
+
+  static constexpr int kHeight = 55;
+
+ protected:
+  void showName() override { setLabelTitle(); }
+};

@@ -1,0 +1,51 @@
+#include "fields/CVField.h"
+
+#include <QVBoxLayout>
+
+#include "core/AppSetting.h"
+#include "platform/ImageLoader.h"
+#include "platform/Window.h"
+
+CVField::CVField(int height, QWidget* parent) : QWidget(parent) {
+  resize(fieldWidth(), height);
+  setFixedHeight(height);
+}
+
+int CVField::fieldWidth() {
+  const Window* window = Window::key();
+  return (window ? window->width() : Window::kWidth) - 30;
+}
+
+QWidget* CVField::makeContainer() {
+  containerView = new QWidget(this);
+  auto* pin = new QVBoxLayout(this);
+  pin->setContentsMargins(0, 0, 0, 0);
+  pin->setSpacing(0);
+  pin->addWidget(containerView);
+  return containerView;
+}
+
+void CVField::setup(const FieldDef& field) {
+  data_field = field;
+  lbl_req->setVisible(json::string(data_field, "field_req") == QLatin1String("1"));
+  showName();
+  setIcon();
+}
+
+void CVField::showName() { lbl_name->setText(json::text(data_field, "field_label")); }
+
+bool CVField::mayStayEmpty() const { return json::string(data_field, "field_req") == QLatin1String("0"); }
+
+void CVField::setIcon() {
+  const QString url = AppSetting().getFieldIcon(json::string(data_field, "field_name"));
+  if (!url.isEmpty()) {
+    ImageLoader::shared().setImage(icon, url, QString());
+    return;
+  }
+  if (icon->isHidden()) return;
+  // The name takes the icon's place.
+  const int iconWidth = icon->maximumWidth();
+  icon->hide();
+  if (lbl_name->minimumWidth() == lbl_name->maximumWidth())
+    lbl_name->setFixedWidth(lbl_name->maximumWidth() + iconWidth);
+}
