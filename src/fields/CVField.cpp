@@ -3,6 +3,7 @@
 #include <QVBoxLayout>
 
 #include "core/AppSetting.h"
+#include "i18n/m_ml_Dic.h"
 #include "platform/ImageLoader.h"
 #include "platform/Window.h"
 
@@ -23,6 +24,13 @@ QWidget* CVField::makeContainer() {
   pin->setSpacing(0);
   pin->addWidget(containerView);
   return containerView;
+}
+
+void CVField::finishLayout() {
+  m_ml_Dic().viewTranslater(containerView);
+  QSizePolicy policy = lbl_req->sizePolicy();
+  policy.setRetainSizeWhenHidden(true);
+  lbl_req->setSizePolicy(policy);
 }
 
 void CVField::setup(const FieldDef& field) {

@@ -42,6 +42,7 @@ class CVField : public QWidget {
       takeCommonOutlets(ui);
       fill(ui);
     });
+    finishLayout();
   }
   // Builds the one layout of a kind that reads the same in both directions.
   template <class Ui, class Fill>
@@ -50,6 +51,7 @@ class CVField : public QWidget {
     ui.setupUi(makeContainer());
     takeCommonOutlets(ui);
     fill(ui);
+    finishLayout();
   }
 
   // The name label's text; the multiple choice adds its count.
@@ -65,4 +67,7 @@ class CVField : public QWidget {
     lbl_name = ui.lbl_name;
   }
   QWidget* makeContainer();
+  // The layout's own texts (a choice not made yet) in the selected language, also in forms that are not translated;
+  // the required mark keeps its place when hidden, so the controls of a form line up.
+  void finishLayout();
 };
