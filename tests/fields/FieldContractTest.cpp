@@ -1,3 +1,5 @@
+#include <QCoreApplication>
+
 #include "FieldsFixture.h"
 #include "Pictures.h"
 #include "fields/CVCheckBox.h"

@@ -22,7 +22,9 @@ Json withSetting(Json f, const Json& setting) {
   return f;
 }
 
-TEST(FieldViewsTableTest, EachFieldGetsTheViewOfItsFirstMatchingRule) {
+class FieldViewsTableTest : public AppFixture {};
+
+TEST_F(FieldViewsTableTest, EachFieldGetsTheViewOfItsFirstMatchingRule) {
   storeSettings(Json::object(), "cp_map");
   const TableCase cases[] = {
       {"one line", field("cp_title", "text box"), Kind::TextBox, Kind::TextBox},
@@ -53,7 +55,7 @@ TEST(FieldViewsTableTest, EachFieldGetsTheViewOfItsFirstMatchingRule) {
   }
 }
 
-TEST(FieldViewsTableTest, ASiteWithoutMapFieldHasNoMapView) {
+TEST_F(FieldViewsTableTest, ASiteWithoutMapFieldHasNoMapView) {
   storeSettings(Json::object(), nullptr);
   EXPECT_EQ(FieldViews::kindFor(Json{{"field_type", "text box"}}, Form::Ad), Kind::TextBox);
   EXPECT_EQ(FieldViews::kindFor(field("cp_map", "text box"), Form::Ad), Kind::TextBox);

@@ -1,20 +1,15 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <QCoreApplication>
 #include <QVBoxLayout>
-#include <memory>
 #include <string>
 
-#include "FakeSite.h"
+#include "AppFixture.h"
+#include "SiteDocs.h"
 #include "Wait.h"
-#include "core/PrefSetting.h"
 #include "fields/FieldsScreens.h"
 #include "i18n/m_ml_Setting.h"
 #include "platform/NavigationController.h"
 #include "platform/Storyboard.h"
-#include "platform/UserDefaults.h"
 #include "platform/ViewController.h"
 #include "platform/Window.h"
 
@@ -30,38 +25,26 @@ inline Json field(const std::string& name, const std::string& type, const std::s
 
 // Stores a settings document with the map field's name and the fields' own settings.
 inline void storeSettings(const Json& settingFields, const Json& mapField = "cp_map") {
-  Json doc = {{"app_setting", {{"clr_act_bg", "1E88E5"}, {"clr_act_text", "FFFFFF"}}},
-              {"setting_fields", settingFields}};
+  Json doc = sitedocs::settings();
+  doc["setting_fields"] = settingFields;
   if (!mapField.is_null()) doc["app_setting"]["str_map_field"] = mapField;
-  PrefSetting().WriteKey("setting", qs(doc.dump()));
+  sitedocs::storeSettings(doc);
 }
 
 // A host screen in a navigation stack in a shown window, with the field pickers in the storyboard; the views a test
 // makes go into the host's column.
-class FieldsTest : public ::testing::Test {
+class FieldsTest : public AppFixture {
  protected:
   void SetUp() override {
-    UserDefaults::standard().clear();
-    Storyboard::main().clear();
+    AppFixture::SetUp();
     registerFieldsScreens(Storyboard::main());
-    site.install();
     storeSettings(Json::object());
-  }
-  void TearDown() override {
-    window.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    Storyboard::main().clear();
-    UserDefaults::standard().clear();
-    Window::applyLayoutDirection();
   }
 
   void showHost() {
-    window = std::make_unique<Window>();
     host = new ViewController();
     column = new QVBoxLayout(host);
-    nav = new NavigationController(host);
-    window->setRootViewController(nav);
-    window->makeKeyAndVisible();
+    nav = showInNavigation(host);
   }
   template <class View>
   View* place(View* view) {
@@ -80,8 +63,6 @@ class FieldsTest : public ::testing::Test {
     return waitUntil([&] { return nav->topViewController() == host; });
   }
 
-  FakeSite site;
-  std::unique_ptr<Window> window;
   ViewController* host = nullptr;
   QVBoxLayout* column = nullptr;
   NavigationController* nav = nullptr;

@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 
 #include "Wait.h"
-#include "core/AppSetting.h"
+#include "core/AdForms.h"
 #include "core/PrefSetting.h"
 #include "fields/CVField.h"
 #include "fields/FieldViews.h"
@@ -54,7 +54,7 @@ TEST(FormTrial, DISABLED_StackTheDemoSitesFieldsOfOneCategory) {
 
   const bool adForm = env("TARVEX_TRIAL_FORM", "search") == "ad";
   const int category = env("TARVEX_TRIAL_CAT", "11").toInt();
-  AppSetting settings;
+  AdForms settings;
   const FieldDefs fields =
       adForm ? settings.getFieldsForInsert(category).value_or(FieldDefs()) : settings.getFieldsForSearch(category);
 

@@ -1,5 +1,7 @@
 #include <QScrollBar>
 
+#include <QCoreApplication>
+
 #include "FieldsFixture.h"
 #include "fields/CVSelectValue.h"
 #include "fields/VCSingleChoice.h"
