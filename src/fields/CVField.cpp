@@ -1,9 +1,11 @@
 #include "fields/CVField.h"
 
+#include <QApplication>
 #include <QVBoxLayout>
 
 #include "core/AppSetting.h"
 #include "i18n/m_ml_Dic.h"
+#include "platform/DoneBar.h"
 #include "platform/ImageLoader.h"
 #include "platform/Window.h"
 
@@ -28,6 +30,9 @@ QWidget* CVField::makeContainer() {
 
 void CVField::finishLayout() {
   m_ml_Dic().viewTranslater(containerView);
+  // Absolute, so a name in the other direction (an untranslated label) still stands on the icon's side.
+  const Qt::Alignment side = containerView->layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft;
+  lbl_name->setAlignment(side | Qt::AlignAbsolute | Qt::AlignVCenter);
   QSizePolicy policy = lbl_req->sizePolicy();
   policy.setRetainSizeWhenHidden(true);
   lbl_req->setSizePolicy(policy);
@@ -56,4 +61,14 @@ void CVField::setIcon() {
   icon->hide();
   if (lbl_name->minimumWidth() == lbl_name->maximumWidth())
     lbl_name->setFixedWidth(lbl_name->maximumWidth() + iconWidth);
+}
+
+void CVField::setKeyboardDoneKey(QWidget* editor) {
+  auto* bar = new DoneBar(editor);
+  connect(bar, &DoneBar::done, this, &CVField::doneKeyboard);
+}
+
+void CVField::doneKeyboard() {
+  QWidget* editing = QApplication::focusWidget();
+  if (editing && isAncestorOf(editing)) editing->clearFocus();
 }

@@ -21,6 +21,9 @@ class CVField : public QWidget {
   // that have no value check (range, map) always answer yes.
   virtual bool isValid() const { return true; }
 
+  // Ends editing within the view, which closes the keyboard.
+  void doneKeyboard();
+
   // The width of a field view: the phone screen's less 30.
   static int fieldWidth();
 
@@ -53,6 +56,9 @@ class CVField : public QWidget {
     fill(ui);
     finishLayout();
   }
+
+  // The Done bar above the keyboard while the text control is edited; its Done key calls doneKeyboard.
+  void setKeyboardDoneKey(QWidget* editor);
 
   // The name label's text; the multiple choice adds its count.
   virtual void showName();

@@ -5,11 +5,7 @@
 
 CVTextArea::CVTextArea(QWidget* parent) : CVField(kHeight, parent) {
   loadTwins<Ui::CVTextArea, Ui::CVTextAreaL>([this](auto& ui) { txt_value = ui.txt_value; });
-  setKeyboardDoneKey();
+  setKeyboardDoneKey(txt_value);
 }
 
 bool CVTextArea::isValid() const { return mayStayEmpty() || !txt_value->toPlainText().isEmpty(); }
-
-void CVTextArea::setKeyboardDoneKey() {}
-
-void CVTextArea::doneKeyboard() { txt_value->clearFocus(); }

@@ -13,13 +13,7 @@ class CVTextArea : public CVField {
   bool isValid() const override;
   QString text() const { return txt_value->toPlainText(); }
 
-  // Ends editing in the field, which closes the keyboard.
-  void doneKeyboard();
-
   QPlainTextEdit* txt_value = nullptr;
 
   static constexpr int kHeight = 200;
-
- private:
-  void setKeyboardDoneKey();
 };

@@ -5,11 +5,7 @@
 
 CVTextBox::CVTextBox(QWidget* parent) : CVField(kHeight, parent) {
   loadTwins<Ui::CVTextBox, Ui::CVTextBoxL>([this](auto& ui) { txt_value = ui.txt_value; });
-  setKeyboardDoneKey();
+  setKeyboardDoneKey(txt_value);
 }
 
 bool CVTextBox::isValid() const { return mayStayEmpty() || !txt_value->text().isEmpty(); }
-
-void CVTextBox::setKeyboardDoneKey() {}
-
-void CVTextBox::doneKeyboard() { txt_value->clearFocus(); }

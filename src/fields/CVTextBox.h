@@ -13,13 +13,7 @@ class CVTextBox : public CVField {
   bool isValid() const override;
   QString text() const { return txt_value->text(); }
 
-  // Ends editing in the field, which closes the keyboard.
-  void doneKeyboard();
-
   QLineEdit* txt_value = nullptr;
 
   static constexpr int kHeight = 55;
-
- private:
-  void setKeyboardDoneKey();
 };

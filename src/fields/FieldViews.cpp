@@ -2,6 +2,7 @@
 
 #include "core/AppSetting.h"
 #include "fields/CVCheckBox.h"
+#include "fields/CVSelectRange.h"
 #include "fields/CVSelectValue.h"
 #include "fields/CVTextArea.h"
 #include "fields/CVTextBox.h"
@@ -46,6 +47,7 @@ CVField* make(Kind kind, ViewController* host) {
     case Kind::SelectValue:
       return new CVSelectValue(host);
     case Kind::SelectRange:
+      return new CVSelectRange();
     case Kind::Map:
     case Kind::None:
       break;

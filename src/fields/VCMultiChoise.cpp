@@ -1,7 +1,7 @@
 #include "fields/VCMultiChoise.h"
 
+#include "core/PrefSetting.h"
 #include "fields/CVCheckBox.h"
-#include "fields/CellMultiChoise.h"
 #include "fields/ChoiceValues.h"
 #include "i18n/m_ml_Dic.h"
 #include "ui_VCMultiChoise.h"
@@ -12,15 +12,14 @@ void VCMultiChoise::loadView() {
   Ui::VCMultiChoise ui;
   ui.setupUi(this);
   tableV = ui.tableV;
+  connect(tableV, &MultiSelectionList::rowSelected, this, &VCMultiChoise::didSelectRow);
+  connect(tableV, &MultiSelectionList::rowDeselected, this, &VCMultiChoise::didDeselectRow);
 }
 
 void VCMultiChoise::viewDidLoad() {
   arr_values = ChoiceValues::split(str_values);
-  tableV->setAllowsMultipleSelection(true);
-  tableV->setRowHeight(CellMultiChoise::kRowHeight);
-  tableV->setDataSource(this);
-  tableV->setDelegate(this);
-  tableV->reloadData();
+  tableV->setRowFont(PrefSetting::getFont(15));
+  tableV->setValues(arr_values);
   // Showing what is chosen already is no new choice: the field view is not told.
   const QStringList chosen = parent ? parent->arr_selected : QStringList();
   for (int i = 0; i < arr_values.size(); ++i)
@@ -33,26 +32,14 @@ void VCMultiChoise::viewDidAppear(bool animated) {
   tableV->setFocus();
 }
 
-int VCMultiChoise::numberOfRows(TableView* tableView) {
-  (void)tableView;
-  return int(arr_values.size());
-}
-
-TableViewCell* VCMultiChoise::cellForRow(TableView* tableView, int row) {
-  CellMultiChoise* cell = CellMultiChoise::dequeue(tableView);
-  cell->lbl_value->setText(arr_values.value(row));
-  return cell;
-}
-
-void VCMultiChoise::didSelectRow(TableView* tableView, int row) {
-  (void)tableView;
+void VCMultiChoise::didSelectRow(int row) {
   if (parent) parent->add2Selected(arr_values.value(row));
 }
 
-void VCMultiChoise::didDeselectRow(TableView* tableView, int row) {
+void VCMultiChoise::didDeselectRow(int row) {
   const QString text = arr_values.value(row);
   if (parent) parent->removefromSelected(text);
   // Every entry of the text is gone, so no row of it stays marked.
   for (int i = 0; i < arr_values.size(); ++i)
-    if (arr_values.at(i) == text) tableView->deselectRow(i);
+    if (arr_values.at(i) == text) tableV->deselectRow(i);
 }

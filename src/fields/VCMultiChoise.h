@@ -3,7 +3,7 @@
 #include <QPointer>
 #include <QStringList>
 
-#include "platform/TableView.h"
+#include "platform/MultiSelectionList.h"
 #include "platform/ViewController.h"
 
 class CVCheckBox;
@@ -11,7 +11,7 @@ class CVCheckBox;
 // The list of one field's choices; several rows can be selected. Each row the user selects or deselects changes
 // the field view's chosen values at once, so going back keeps every change. Rows whose text is chosen already
 // show selected when the list opens.
-class VCMultiChoise : public ViewController, public TableViewDataSource, public TableViewDelegate {
+class VCMultiChoise : public ViewController {
   Q_OBJECT
  public:
   explicit VCMultiChoise(QWidget* parent = nullptr);
@@ -20,16 +20,15 @@ class VCMultiChoise : public ViewController, public TableViewDataSource, public 
   void viewDidLoad() override;
   void viewDidAppear(bool animated) override;
 
-  int numberOfRows(TableView* tableView) override;
-  TableViewCell* cellForRow(TableView* tableView, int row) override;
-  void didSelectRow(TableView* tableView, int row) override;
-  void didDeselectRow(TableView* tableView, int row) override;
-
   // The field view that opened the list; set before the push. Its chosen values are the list's selection.
   QPointer<CVCheckBox> parent;
   // The field's "field_values"; a null text (no values) gives no rows.
   QString str_values;
   QStringList arr_values;
 
-  TableView* tableV = nullptr;
+  MultiSelectionList* tableV = nullptr;
+
+ private:
+  void didSelectRow(int row);
+  void didDeselectRow(int row);
 };

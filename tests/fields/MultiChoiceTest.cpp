@@ -1,7 +1,7 @@
 #include "FieldsFixture.h"
 #include "fields/CVCheckBox.h"
-#include "fields/CellMultiChoise.h"
 #include "fields/VCMultiChoise.h"
+#include "platform/CheckMarkCell.h"
 
 using namespace fieldstest;
 
@@ -24,8 +24,8 @@ class MultiChoiceTest : public FieldsTest {
     ASSERT_TRUE(hostOnTop());
   }
   static bool checked(VCMultiChoise* list, int row) {
-    auto* cell = static_cast<CellMultiChoise*>(list->tableV->cellForRow(row));
-    return cell && cell->isSelected() && !cell->lbl_check->isHidden();
+    auto* cell = qobject_cast<CheckMarkCell*>(list->tableV->cellForRow(row));
+    return cell && cell->isSelected() && !cell->checkMark()->isHidden();
   }
 
   CVCheckBox* view = nullptr;
@@ -39,7 +39,7 @@ TEST_F(MultiChoiceTest, PicksKeepTheirOrderAndTheLabelCountsThem) {
   VCMultiChoise* list = open();
   ASSERT_NE(list, nullptr);
   ASSERT_EQ(list->tableV->numberOfRows(), 3);
-  EXPECT_EQ(static_cast<CellMultiChoise*>(list->tableV->cellForRow(2))->lbl_value->text(), "blue");
+  EXPECT_EQ(qobject_cast<CheckMarkCell*>(list->tableV->cellForRow(2))->lbl_value->text(), "blue");
   list->tableV->tapRow(2);
   list->tableV->tapRow(0);
   // Each pick reaches the field at once.

@@ -1,6 +1,5 @@
-#include <QScrollBar>
-
 #include <QCoreApplication>
+#include <QScrollBar>
 
 #include "FieldsFixture.h"
 #include "fields/CVSelectValue.h"
