@@ -2,6 +2,7 @@
 
 #include "core/AppSetting.h"
 #include "fields/CVCheckBox.h"
+#include "fields/CVMap.h"
 #include "fields/CVSelectRange.h"
 #include "fields/CVSelectValue.h"
 #include "fields/CVTextArea.h"
@@ -49,6 +50,7 @@ CVField* make(Kind kind, ViewController* host) {
     case Kind::SelectRange:
       return new CVSelectRange();
     case Kind::Map:
+      return new CVMap();
     case Kind::None:
       break;
   }

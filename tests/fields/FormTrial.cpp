@@ -5,6 +5,7 @@
 // The window stays until it is closed (or TARVEX_TRIAL_SECONDS pass).
 #include <gtest/gtest.h>
 
+#include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -17,9 +18,9 @@
 #include "fields/FieldsScreens.h"
 #include "i18n/m_ml_Dic.h"
 #include "i18n/m_ml_Setting.h"
-#include "net/GetData.h"
 #include "platform/Config.h"
 #include "platform/NavigationController.h"
+#include "platform/NetworkAccess.h"
 #include "platform/Storyboard.h"
 #include "platform/Window.h"
 
@@ -31,7 +32,7 @@ QString env(const char* name, const char* fallback) {
 }
 
 QString fetch(const QString& url) {
-  QNetworkReply* reply = net::manager().get(QNetworkRequest(QUrl(url)));
+  QNetworkReply* reply = NetworkAccess::shared().get(QNetworkRequest(QUrl(url)));
   waitUntil([&] { return reply->isFinished(); }, 10000);
   const QString text = QString::fromUtf8(reply->readAll());
   reply->deleteLater();
