@@ -21,9 +21,17 @@ void CVCheckBox::setup(const FieldDef& field) {
 
 bool CVCheckBox::isValid() const { return mayStayEmpty() || !arr_selected.isEmpty(); }
 
+void CVCheckBox::showName() {
+  label_ = json::text(data_field, "field_label");
+  shown_ = lbl_name->text();
+  setLabelTitle();
+}
+
 void CVCheckBox::setLabelTitle() {
-  const QString label = json::text(data_field, "field_label");
-  lbl_name->setText(arr_selected.isEmpty() ? label : QStringLiteral("%1 (%2)").arg(label).arg(arr_selected.size()));
+  // A name label changed since this view set it was translated by the host.
+  if (lbl_name->text() != shown_) label_ = lbl_name->text();
+  shown_ = arr_selected.isEmpty() ? label_ : QStringLiteral("%1 (%2)").arg(label_).arg(arr_selected.size());
+  lbl_name->setText(shown_);
 }
 
 void CVCheckBox::clickCheckBox() {

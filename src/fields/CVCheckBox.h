@@ -21,7 +21,8 @@ class CVCheckBox : public CVField {
   void setup(const FieldDef& field) override;
   bool isValid() const override;
 
-  // "label (count)" with at least one choice, else the label alone.
+  // "label (count)" with at least one choice, else the label alone. The label keeps the language the form showed it
+  // in: a host that translated the name label has its translation counted.
   void setLabelTitle();
   // Pushes the picker of the field's choices.
   void clickCheckBox();
@@ -39,5 +40,9 @@ class CVCheckBox : public CVField {
   static constexpr int kHeight = 55;
 
  protected:
-  void showName() override { setLabelTitle(); }
+  void showName() override;
+
+ private:
+  QString label_;  // the field's label as the name label shows it
+  QString shown_;  // the name label's text as this view set it last
 };

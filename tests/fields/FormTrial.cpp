@@ -7,7 +7,6 @@
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "Wait.h"
@@ -21,6 +20,7 @@
 #include "platform/Config.h"
 #include "platform/NavigationController.h"
 #include "platform/NetworkAccess.h"
+#include "platform/StackScrollView.h"
 #include "platform/Storyboard.h"
 #include "platform/Window.h"
 
@@ -62,16 +62,13 @@ TEST(FormTrial, DISABLED_StackTheDemoSitesFieldsOfOneCategory) {
   Window window;
   auto* host = new ViewController();
   host->setTitle(adForm ? "ad form" : "search");
-  auto* scroll = new QScrollArea(host);
-  scroll->setWidgetResizable(true);
-  auto* content = new QWidget();
-  auto* column = new QVBoxLayout(content);
-  column->setContentsMargins(15, 10, 15, 10);
-  scroll->setWidget(content);
-  (new QVBoxLayout(host))->addWidget(scroll);
-  const QList<CVField*> views = FieldViews::build(fields, adForm ? FieldViews::Form::Ad : FieldViews::Form::Search,
-                                                  host, [&](CVField* view) { column->addWidget(view); });
-  column->addStretch(1);
+  auto* stack = new StackScrollView(host);
+  (new QVBoxLayout(host))->addWidget(stack);
+  const auto place = [&](CVField* view) {
+    stack->addArrangedView(view, QMargins(15, 5, 15, 5), Qt::AlignHCenter, true);
+  };
+  const QList<CVField*> views =
+      FieldViews::build(fields, adForm ? FieldViews::Form::Ad : FieldViews::Form::Search, host, place);
   PrefSetting().setAllFonts(host, 14);
   if (adForm) m_ml_Dic().vcTranslate(host);
   for (CVField* view : views)

@@ -1,6 +1,7 @@
 #include "FieldsFixture.h"
 #include "fields/CVCheckBox.h"
 #include "fields/VCMultiChoise.h"
+#include "i18n/m_ml_Dic.h"
 #include "platform/CheckMarkCell.h"
 
 using namespace fieldstest;
@@ -63,6 +64,20 @@ TEST_F(MultiChoiceTest, PicksKeepTheirOrderAndTheLabelCountsThem) {
   EXPECT_TRUE(view->arr_selected.isEmpty());
   EXPECT_EQ(view->lbl_name->text(), "برچسب cp_colour");
   EXPECT_FALSE(view->isValid());
+}
+
+TEST_F(MultiChoiceTest, ANameTheFormTranslatedIsCountedInItsLanguage) {
+  m_ml_Dic().updateDic(qs(sitedocs::translations(2, {{"برچسب cp_colour", "Colours"}}).dump()));
+  m_ml_Setting().setLang("en", 2, "ltr");
+  showField(field("cp_colour", "checkbox", "red,green"));
+  m_ml_Dic().vcTranslate(host);
+  ASSERT_EQ(view->lbl_name->text(), "Colours");
+  VCMultiChoise* list = open();
+  ASSERT_NE(list, nullptr);
+  list->tableV->tapRow(1);
+  EXPECT_EQ(view->lbl_name->text(), "Colours (1)");
+  list->tableV->tapRow(1);
+  EXPECT_EQ(view->lbl_name->text(), "Colours");
 }
 
 TEST_F(MultiChoiceTest, DuplicateChoicesShowTogetherAndGoTogether) {
