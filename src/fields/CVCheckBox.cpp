@@ -1,12 +1,10 @@
 #include "fields/CVCheckBox.h"
 
 #include "fields/VCMultiChoise.h"
-#include "platform/NavigationController.h"
-#include "platform/Storyboard.h"
 #include "ui_CVCheckBox.h"
 #include "ui_CVCheckBoxL.h"
 
-CVCheckBox::CVCheckBox(ViewController* parentVC, QWidget* parent) : CVField(kHeight, parent), parentVC(parentVC) {
+CVCheckBox::CVCheckBox(ViewController* parentVC, QWidget* parent) : CVChoiceField(parentVC, kHeight, parent) {
   loadTwins<Ui::CVCheckBox, Ui::CVCheckBoxL>([this](auto& ui) {
     lblBorder = ui.lblBorder;
     btn_checkbox = ui.btn_checkbox;
@@ -34,16 +32,7 @@ void CVCheckBox::setLabelTitle() {
   lbl_name->setText(shown_);
 }
 
-void CVCheckBox::clickCheckBox() {
-  NavigationController* navigation = parentVC ? parentVC->navigationController() : nullptr;
-  if (!navigation) return;
-  auto* picker = qobject_cast<VCMultiChoise*>(
-      Storyboard::main().instantiateViewControllerWithIdentifier(QStringLiteral("VCMultiChoise")));
-  if (!picker) return;
-  picker->str_values = json::text(data_field, "field_values");
-  picker->parent = this;
-  navigation->pushViewController(picker, true);
-}
+void CVCheckBox::clickCheckBox() { openPicker<VCMultiChoise>(QStringLiteral("VCMultiChoise"), this); }
 
 void CVCheckBox::add2Selected(const QString& text) {
   arr_selected.append(text);

@@ -1,20 +1,17 @@
 #pragma once
 
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QStringList>
 
-#include "fields/CVField.h"
-
-class ViewController;
+#include "fields/CVChoiceField.h"
 
 // Any number of the field's choices, picked in the list of VCMultiChoise pushed over the host screen; every pick
 // there reaches this view at once. The name shows the count of chosen values.
-class CVCheckBox : public CVField {
+class CVCheckBox : public CVChoiceField {
   Q_OBJECT
  public:
-  // parentVC: the host screen whose navigation stack the picker is pushed on; a view without one opens nothing.
+  // parentVC: the host screen the picker is pushed over.
   explicit CVCheckBox(ViewController* parentVC = nullptr, QWidget* parent = nullptr);
 
   // Drops every earlier choice.
@@ -30,7 +27,6 @@ class CVCheckBox : public CVField {
   // Removes every entry equal to the text.
   void removefromSelected(const QString& text);
 
-  QPointer<ViewController> parentVC;
   // The chosen values in the order they were chosen.
   QStringList arr_selected;
 

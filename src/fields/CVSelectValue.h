@@ -1,18 +1,15 @@
 #pragma once
 
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 
-#include "fields/CVField.h"
-
-class ViewController;
+#include "fields/CVChoiceField.h"
 
 // One of the field's choices, picked on the wheel of VCSingleChoice pushed over the host screen.
-class CVSelectValue : public CVField {
+class CVSelectValue : public CVChoiceField {
   Q_OBJECT
  public:
-  // parentVC: the host screen whose navigation stack the picker is pushed on; a view without one opens nothing.
+  // parentVC: the host screen the picker is pushed over.
   explicit CVSelectValue(ViewController* parentVC = nullptr, QWidget* parent = nullptr);
 
   // Forgets any earlier choice; the value label keeps its text until the next choice.
@@ -24,7 +21,6 @@ class CVSelectValue : public CVField {
   // The picker's choice.
   void afterSelect(const QString& text);
 
-  QPointer<ViewController> parentVC;
   // The chosen value; "" until a choice is made.
   QString str_selected_value = QStringLiteral("");
 
