@@ -7,6 +7,7 @@
 #include "app/VCPlaceholder.h"
 #include "app/VCSplash.h"
 #include "browse/BrowseScreens.h"
+#include "fields/FieldsScreens.h"
 #include "i18n/m_ml_VCChoseLang.h"
 #include "platform/IconFont.h"
 #include "platform/NavigationController.h"
@@ -75,6 +76,7 @@ void registerScreens(Storyboard& storyboard) {
   storyboard.registerSegue(QStringLiteral("VCSplash"), QStringLiteral("goMain"), QStringLiteral("tabBarMain"),
                            SegueKind::Modal);
   registerBrowseScreens(storyboard);
+  registerFieldsScreens(storyboard);
 }
 
 void registerScreens() { registerScreens(Storyboard::main()); }
