@@ -1,0 +1,50 @@
+#include "browse/VCCatADList.h"
+
+#include "browse/VCShowAD.h"
+#include "core/AppSetting.h"
+#include "core/PrefSetting.h"
+#include "i18n/m_ml_Dic.h"
+#include "platform/BarButtonItem.h"
+#include "platform/BusyIndicator.h"
+#include "platform/TableView.h"
+#include "ui_VCCatADList.h"
+
+VCCatADList::VCCatADList(QWidget* parent) : ViewController(parent) {}
+
+void VCCatADList::loadView() {
+  Ui::VCCatADList ui;
+  ui.setupUi(this);
+  tableview = ui.tableview;
+  loading = ui.loading;
+  btn_filter = new BarButtonItem(QStringLiteral("جستجوی پیشرفته"), this);
+  btn_filter->setOnTriggered([this] { performSegue(QStringLiteral("goFilter")); });
+  navigationItem()->setRightBarButtonItem(btn_filter);
+}
+
+void VCCatADList::viewDidLoad() {
+  setTitle(cat_title_);
+  str_main_filter = PrefSetting().ReadKey(QStringLiteral("selected_main_filter"));
+  // Before the main list ever stored a value it means all, as there.
+  if (str_main_filter == QLatin1String("N/A")) str_main_filter = QStringLiteral("همه");
+  loading->setColor(AppSetting().getColor(QStringLiteral("clr_act_bg")));
+  m_ml_Dic().vcTranslate(this);
+}
+
+void VCCatADList::didSelectRow(TableView* tableView, int row) {
+  (void)tableView;
+  (void)row;
+}
+
+void VCCatADList::prepareForSegue(const Segue& segue, QObject* sender) {
+  (void)sender;
+  if (segue.identifier == QLatin1String("goShowAd")) {
+    if (auto* show = segue.destinationAs<VCShowAD>()) {
+      show->setAD(dic_selected_ad);
+      show->setMyAD(false);
+    }
+  } else if (segue.identifier == QLatin1String("goFilter")) {
+    // The advanced search lives in a folder of its own later; it reads its inputs by name.
+    segue.destination->setProperty("selectedCatID", cat_id_);
+    segue.destination->setProperty("selectedCatTitle", cat_title_);
+  }
+}

@@ -1,0 +1,13 @@
+#include "fields/FieldsScreens.h"
+
+#include "fields/VCSelectCat.h"
+#include "platform/Storyboard.h"
+
+void registerFieldsScreens(Storyboard& storyboard) {
+  storyboard.registerScreen(QStringLiteral("VCSelectCat"), [] { return new VCSelectCat(); });
+
+  storyboard.registerSegue(QStringLiteral("VCSelectCat"), QStringLiteral("goItself"), QStringLiteral("VCSelectCat"),
+                           SegueKind::Push);
+  storyboard.registerSegue(QStringLiteral("VCSelectCat"), QStringLiteral("goNewCustom"),
+                           QStringLiteral("VCNew_EditAD_Custom"), SegueKind::Push);
+}
