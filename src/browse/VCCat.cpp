@@ -4,6 +4,7 @@
 
 #include "browse/VCCatADList.h"
 #include "core/AppSetting.h"
+#include "core/BarStyle.h"
 #include "core/PrefSetting.h"
 #include "fields/CellCat.h"
 #include "i18n/m_ml_Dic.h"
@@ -44,8 +45,8 @@ void VCCat::setAppreance() {
   const QString appName = QApplication::applicationDisplayName();
   btn_appname->setTitle(appName.isEmpty() ? QCoreApplication::applicationName() : appName);
   btn_appname->setTitleTextAttributes(actText, itemFont);
-  settings.setTabBarStyle(this);
-  settings.setNavigationStyle(this);
+  BarStyle().setTabBarStyle(this);
+  BarStyle().setNavigationStyle(this);
 }
 
 TableViewCell* VCCat::cellForRow(TableView* tableView, int row) {

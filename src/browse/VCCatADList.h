@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "browse/AdPager.h"
+#include "net/LinkMaker.h"
 #include "platform/Json.h"
 #include "platform/TableViewDelegate.h"
 #include "platform/ViewController.h"
@@ -10,8 +12,8 @@ class BarButtonItem;
 class BusyIndicator;
 class TableView;
 
-// The ads of one category, 10 at a time, narrowed by the main list's main filter. It opens a tapped ad and the
-// advanced search of its category.
+// The ads of one category, 10 at a time, narrowed by the main list's main filter as it was when the list opened. It
+// opens a tapped ad and the advanced search of its category.
 class VCCatADList : public ViewController, public TableViewDelegate {
   Q_OBJECT
  public:
@@ -26,6 +28,8 @@ class VCCatADList : public ViewController, public TableViewDelegate {
   void viewDidLoad() override;
   void prepareForSegue(const Segue& segue, QObject* sender) override;
 
+  // Asks for the next page.
+  void addNewAD();
   void didSelectRow(TableView* tableView, int row) override;
 
   TableView* tableview = nullptr;
@@ -40,4 +44,7 @@ class VCCatADList : public ViewController, public TableViewDelegate {
   QString cat_title_;
   QString str_main_filter;
   Json dic_selected_ad;
+
+  LinkMaker lm;
+  AdPager pager_;
 };

@@ -2,6 +2,7 @@
 
 #include <QVariant>
 
+#include "core/AdForms.h"
 #include "core/AppSetting.h"
 #include "core/PrefSetting.h"
 #include "fields/CellCat.h"
@@ -75,7 +76,7 @@ void VCSelectCat::chooseLeaf() {
 }
 
 void VCSelectCat::goNewAD() {
-  const auto form = AppSetting().getFieldsForInsert(selected_id);
+  const auto form = AdForms().getFieldsForInsert(selected_id);
   if (!form) {
     PrefSetting::showToast(QStringLiteral("خطا - فرم آگهی ثبت نشده است"));
     return;
