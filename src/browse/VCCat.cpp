@@ -24,7 +24,8 @@ void VCCat::loadView() {
   tbl_cats = ui.tbl_cats;
   setOutlets(tbl_cats, ui.loading);
   btn_appname = new BarButtonItem(QString(), this);
-  navigationItem()->setLeftBarButtonItem(btn_appname);
+  // Deeper levels keep the way back there.
+  if (arr_all().empty()) navigationItem()->setLeftBarButtonItem(btn_appname);
 }
 
 void VCCat::viewDidLoad() {

@@ -7,6 +7,7 @@
 #include "i18n/m_ml_Dic.h"
 #include "platform/BarButtonItem.h"
 #include "platform/BusyIndicator.h"
+#include "platform/IconFont.h"
 #include "platform/TableView.h"
 #include "ui_VCCatADList.h"
 
@@ -28,7 +29,9 @@ void VCCatADList::loadView() {
   tableview->setRowHeight(CellAds::kRowHeight);
   tableview->setDelegate(this);
   pager_.attach(tableview, loading);
-  btn_filter = new BarButtonItem(QStringLiteral("جستجوی پیشرفته"), this);
+  // An icon: a worded button would run into a long category name in the bar.
+  btn_filter = new BarButtonItem(IconFont::glyph(QStringLiteral("search")), this);
+  btn_filter->setFont(IconFont::font(20));
   btn_filter->setOnTriggered([this] { performSegue(QStringLiteral("goFilter")); });
   navigationItem()->setRightBarButtonItem(btn_filter);
 }

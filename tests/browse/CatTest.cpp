@@ -104,6 +104,9 @@ TEST_F(CatTest, BrowserWalksTheTreeWithIconsAndALeafOpensItsAdList) {
   ASSERT_NE(level, top);
   EXPECT_EQ(names(level), QStringList({"فروش", "اجاره"}));
   EXPECT_EQ(site.count("tarvex_GET_ads_cat"), 1u);
+  // The top level shows the application's name where a deeper level has its way back.
+  EXPECT_EQ(top->navigationItem()->leftBarButtonItem(), top->btn_appname);
+  EXPECT_EQ(level->navigationItem()->leftBarButtonItem(), nullptr);
 
   level->tbl_cats->tapRow(1);
   auto* list = qobject_cast<VCCatADList*>(nav->topViewController());
