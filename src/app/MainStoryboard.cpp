@@ -76,8 +76,8 @@ void registerScreens(Storyboard& storyboard) {
   // (VCSplash::goNext).
   storyboard.registerSegue(QStringLiteral("VCSplash"), QStringLiteral("goMain"), QStringLiteral("tabBarMain"),
                            SegueKind::Modal);
-  registerFieldsScreens(storyboard);
   registerBrowseScreens(storyboard);
+  registerFieldsScreens(storyboard);
   // Screens not built yet get stand-ins: the ad form of a category names the chosen category.
   if (!storyboard.hasScreen(QStringLiteral("VCNew_EditAD_Custom")))
     storyboard.registerScreen(QStringLiteral("VCNew_EditAD_Custom"), [] { return new VCNewADPlaceholder(); });

@@ -2,5 +2,5 @@
 
 class Storyboard;
 
-// Registers the choosers of the form fields and their segues in the storyboard.
+// Registers the field pickers and choosers in the storyboard.
 void registerFieldsScreens(Storyboard& storyboard);

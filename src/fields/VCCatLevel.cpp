@@ -1,18 +1,13 @@
 #include "fields/VCCatLevel.h"
 
-#include <QLoggingCategory>
-
 #include "core/PrefSetting.h"
 #include "fields/CellCat.h"
+#include "fields/FieldsLog.h"
 #include "net/GetData.h"
 #include "net/LinkMaker.h"
 #include "net/ParseData.h"
 #include "platform/BusyIndicator.h"
 #include "platform/TableView.h"
-
-namespace {
-Q_LOGGING_CATEGORY(lcFields, "tarvex.fields")
-}  // namespace
 
 VCCatLevel::VCCatLevel(QWidget* parent) : ViewController(parent) {}
 
@@ -51,7 +46,7 @@ std::vector<Json> VCCatLevel::perfromChilds(int parent, const std::vector<Json>&
 
 void VCCatLevel::onCompleteData(const QByteArray& data, const QString& str_data) {
   (void)data;
-  qCInfo(lcFields).noquote() << "DATA=" + net::forLog(str_data);
+  qCDebug(lcFields).noquote() << "DATA=" + net::forLog(str_data);
   const Json list = ParseData().toDic(str_data);
   if (!list.is_array()) {
     // A reply that is no category list is a failure, not a site without categories.
