@@ -13,6 +13,7 @@
 #include "browse/VCShowAD.h"
 #include "core/PrefSetting.h"
 #include "fields/CellCat.h"
+#include "i18n/m_ml_Setting.h"
 #include "platform/BarButtonItem.h"
 #include "platform/BusyIndicator.h"
 #include "platform/Config.h"
@@ -21,6 +22,7 @@
 #include "platform/TableView.h"
 #include "platform/Toast.h"
 #include "platform/UserDefaults.h"
+#include "platform/Window.h"
 
 namespace {
 
@@ -115,6 +117,19 @@ TEST_F(CatTest, BrowserWalksTheTreeWithIconsAndALeafOpensItsAdList) {
   EXPECT_EQ(nav->navigationBar()->titleText(), "اجاره");
   ASSERT_TRUE(waitUntil([&] { return list->tableview->numberOfRows() == 3; }));
   EXPECT_EQ(site.requests("tarvex_GET_ads")[0].in["filter"]["category"], "12");
+}
+
+TEST_F(CatTest, InALeftToRightInterfacePersianNamesStayOnTheIconsSide) {
+  m_ml_Setting().setLang("en", 2, "ltr");
+  Window::applyLayoutDirection();
+  serveTree();
+  VCCat* top = showBrowser();
+  ASSERT_TRUE(showsRows(top, 3));
+  CellCat* row = cell(top, 0);
+  ASSERT_TRUE(waitUntil([&] { return row->img->pixmap().size() == QSize(24, 24); }));
+  EXPECT_LT(row->img->x(), row->lbl_title->x());
+  EXPECT_EQ(row->lbl_title->alignment() & (Qt::AlignAbsolute | Qt::AlignHorizontal_Mask),
+            Qt::AlignAbsolute | Qt::AlignLeft);
 }
 
 TEST_F(CatTest, FailedCategoryListIsToldAndTheBusyIndicatorGoes) {
