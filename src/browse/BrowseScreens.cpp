@@ -1,6 +1,7 @@
 #include "browse/BrowseScreens.h"
 
 #include "browse/VCAdsList.h"
+#include "browse/VCPicGallery.h"
 #include "browse/VCSelectMainFilter.h"
 #include "browse/VCShowAD.h"
 #include "platform/Storyboard.h"
@@ -9,8 +10,11 @@ void registerBrowseScreens(Storyboard& storyboard) {
   storyboard.registerScreen(QStringLiteral("VCAdsList"), [] { return new VCAdsList(); });
   storyboard.registerScreen(QStringLiteral("VCSelectMainFilter"), [] { return new VCSelectMainFilter(); });
   storyboard.registerScreen(QStringLiteral("VCShowAD"), [] { return new VCShowAD(); });
+  storyboard.registerScreen(QStringLiteral("VCPicGallery"), [] { return new VCPicGallery(); });
 
   storyboard.registerSegue(QStringLiteral("goShowAd"), QStringLiteral("VCShowAD"), SegueKind::Push);
+  storyboard.registerSegue(QStringLiteral("VCShowAD"), QStringLiteral("goZoom"), QStringLiteral("VCPicGallery"),
+                           SegueKind::Push);
   storyboard.registerSegue(QStringLiteral("VCAdsList"), QStringLiteral("goSelectMainFilter"),
                            QStringLiteral("VCSelectMainFilter"), SegueKind::Push);
   // Leads nowhere until the category chooser is in the storyboard.
