@@ -10,6 +10,7 @@
 #include "browse/BrowseLog.h"
 #include "core/AppSetting.h"
 #include "core/PrefSetting.h"
+#include "i18n/DicSession.h"
 #include "i18n/m_ml_Dic.h"
 #include "platform/Config.h"
 #include "platform/Files.h"
@@ -57,8 +58,8 @@ QString AdBody::fieldsBlock(const Json& ad) {
   AppSetting settings;
   const Json mapFieldValue = settings.getMapField();
   const QString mapField = json::text(&mapFieldValue);
+  const DicSession session;
   m_ml_Dic dic;
-  dic.openDB();
   QString html;
   for (const Field& f : getFields(*meta)) {
     if (f.value.isEmpty()) continue;
@@ -67,7 +68,6 @@ QString AdBody::fieldsBlock(const Json& ad) {
     html = !mapField.isEmpty() && f.name == mapField ? addMetaHTMLMap(html, label, f.value, icon)
                                                      : addMetaHTML(html, label, f.value, icon);
   }
-  dic.closeDB();
   return html;
 }
 

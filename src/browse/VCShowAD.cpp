@@ -90,12 +90,7 @@ void VCShowAD::loadBody() {
 QString VCShowAD::timeText() const {
   const QDateTime posted = QDateTime::fromString(json::string(ad_, "post_date"), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
   if (!posted.isValid()) return {};
-  m_ml_Dic dic;
-  dic.openDB();
-  const QString phrase =
-      dic.agoConvert(RelativeDateFormatter(m_ml_Setting().getSelectedLangSlug()).localizedString(posted));
-  dic.closeDB();
-  return phrase;
+  return m_ml_Dic().agoConvert(RelativeDateFormatter(m_ml_Setting().getSelectedLangSlug()).localizedString(posted));
 }
 
 void VCShowAD::setupSlider() {
