@@ -75,6 +75,12 @@ void registerScreens(Storyboard& storyboard) {
   storyboard.registerSegue(QStringLiteral("VCSplash"), QStringLiteral("goMain"), QStringLiteral("tabBarMain"),
                            SegueKind::Modal);
   registerBrowseScreens(storyboard);
+  // The edit forms the ad page leads to, until they are built into the application.
+  const std::pair<const char*, QString> standIns[] = {{"VCNew_EditAD", QStringLiteral("ویرایش آگهی")},
+                                                      {"VCNew_EditAD_Custom", QStringLiteral("ویرایش آگهی")}};
+  for (const auto& [identifier, title] : standIns)
+    if (!storyboard.hasScreen(QString::fromLatin1(identifier)))
+      storyboard.registerScreen(QString::fromLatin1(identifier), [title] { return new VCPlaceholder(title); });
 }
 
 void registerScreens() { registerScreens(Storyboard::main()); }

@@ -2,19 +2,29 @@
 
 #include <QDateTime>
 
-#include "browse/AdBody.h"
+#include "browse/AdPageBody.h"
 #include "browse/BrowseLog.h"
 #include "browse/FavStore.h"
+#include "browse/VCPicGallery.h"
+#include "browse/VCShowADCall.h"
+#include "core/AdForms.h"
 #include "core/AppSetting.h"
 #include "core/ImagePreload.h"
 #include "core/PrefSetting.h"
+#include "i18n/DicSession.h"
 #include "i18n/m_ml_Dic.h"
 #include "i18n/m_ml_Setting.h"
+#include "net/GetData.h"
+#include "net/LinkMaker.h"
+#include "net/ParseData.h"
 #include "platform/BarButtonItem.h"
+#include "platform/ConfirmationDialog.h"
 #include "platform/DelayedCall.h"
 #include "platform/ImageLoader.h"
+#include "platform/NavigationController.h"
 #include "platform/NavigationItem.h"
 #include "platform/RelativeDateFormatter.h"
+#include "platform/ShareSheet.h"
 #include "platform/SystemLauncher.h"
 #include "platform/WebView.h"
 #include "ui_VCShowAD.h"
@@ -37,8 +47,13 @@ void VCShowAD::loadView() {
   btn_edit = new BarButtonItem(QStringLiteral("ویرایش"), this);
   btn_sale = new BarButtonItem(QStringLiteral("فروخته شد"), this);
   btn_remove = new BarButtonItem(QStringLiteral("حذف"), this);
-  // The star shows the stored state until its action comes.
-  connect(btn_fav, &QPushButton::clicked, this, [this] { showFavourite(); });
+  connect(btn_fav, &QPushButton::clicked, this, &VCShowAD::click_fav);
+  connect(btn_share, &QPushButton::clicked, this, &VCShowAD::click_share);
+  connect(btn_call, &QPushButton::clicked, this, &VCShowAD::click_call);
+  btn_edit->setOnTriggered([this] { clickEdit(); });
+  btn_sale->setOnTriggered([this] { clickSale(); });
+  btn_remove->setOnTriggered([this] { clicRemove(); });
+  pictures_.onClick = [this](PhotoReel* reel) { goZoomPics(reel->currentIndex()); };
 }
 
 void VCShowAD::viewDidLoad() {
@@ -75,7 +90,7 @@ void VCShowAD::setupOwnerButtons() {
 }
 
 void VCShowAD::loadBody() {
-  AdBody body;
+  AdPageBody body;
   const QString fields = body.fieldsBlock(ad_);
   const QString html = body.document(fields, json::text(ad_, "post_content"), m_ml_Setting::isRTL());
   content->setDelegate(this);
@@ -168,3 +183,88 @@ bool VCShowAD::handleWebViewLink(const QUrl& url, WebViewNavigationType type) {
 }
 
 void VCShowAD::webViewDidFinishLoad(WebView*) { emit bodyDidFinishLoad(); }
+
+void VCShowAD::prepareForSegue(const Segue& segue, QObject*) {
+  ViewController* to = segue.destination;
+  if (auto* call = segue.destinationAs<VCShowADCall>(); call && segue.identifier == QLatin1String("goCall")) {
+    call->setStr_mobile(str_mobile);
+    call->setStr_ad_title(str_ad_title);
+  } else if (segue.identifier == QLatin1String("goEdit") || segue.identifier == QLatin1String("goEditCF")) {
+    to->setProperty("edit", true);
+    to->setProperty("dic_edit_ad", QVariant::fromValue(ad_));
+    if (segue.identifier == QLatin1String("goEditCF")) to->setProperty("arr_fields", QVariant::fromValue(arr_fields));
+  } else if (auto* gallery = segue.destinationAs<VCPicGallery>();
+             gallery && segue.identifier == QLatin1String("goZoom")) {
+    gallery->setArr_pic(pictures_.texts());
+    gallery->setStr_title(json::text(ad_, "post_title"));
+  }
+}
+
+void VCShowAD::click_fav() {
+  btn_vip_checked = !btn_vip_checked;
+  showFavourite();
+  FavStore store;
+  if (btn_vip_checked)
+    store.add(ad_);
+  else
+    store.remove(ad_);
+}
+
+void VCShowAD::click_share() {
+  ShareSheet::present(this, json::text(ad_, "post_title"), QUrl(LinkMaker().getAdShareLink(json::number(ad_, "ID"))));
+}
+
+void VCShowAD::click_call() { performSegue(QStringLiteral("goCall")); }
+
+void VCShowAD::clickEdit() {
+  const auto form = AdForms().getFieldsForInsert(json::number(ad_, "cat_id"));
+  arr_fields = form.value_or(FieldDefs());
+  // A category with a form, even an empty one, edits in that form.
+  performSegue(form ? QStringLiteral("goEditCF") : QStringLiteral("goEdit"));
+}
+
+void VCShowAD::clickSale() { send(LinkMaker().getsetSold(json::number(ad_, "ID"))); }
+
+void VCShowAD::clicRemove() {
+  const DicSession session;
+  m_ml_Dic dic;
+  auto* dialog = new ConfirmationDialog();
+  dialog->setTitle(dic.textTranslate(QStringLiteral("حذف آگهی")));
+  dialog->setSubtitle(dic.textTranslate(QStringLiteral("آیا از حذف آگهی مطمین هستید؟")));
+  dialog->setIcon(ImageLoader::namedImage(QStringLiteral("git")));
+  dialog->setAccentColor(AppSetting().getColor(QStringLiteral("clr_act_bg")));
+  dialog->setAction(dic.textTranslate(QStringLiteral("بله آگهی را حذف کن")), [page = QPointer<VCShowAD>(this)] {
+    if (page) page->send(LinkMaker().getRemove(json::number(page->ad_, "ID")));
+  });
+  dialog->setCloseButton(dic.textTranslate(QStringLiteral("بازگشت")));
+  dialog->showOver(this);
+}
+
+void VCShowAD::send(const QString& url) {
+  auto client = GetData::create();
+  client->setGdata_delegate(this);
+  client->get(url);
+}
+
+void VCShowAD::goZoomPics(int index) {
+  qCDebug(lcBrowse) << "slideShowDidShowClick, index :" << index;
+  performSegue(QStringLiteral("goZoom"));
+}
+
+void VCShowAD::onCompleteData(const QByteArray&, const QString& str_data) {
+  const Json reply = ParseData().toDic(str_data);
+  if (json::number(reply, "error") != 1) {
+    qCInfo(lcBrowse) << "incorrect information !!! :-|";
+    PrefSetting::showToast(QStringLiteral("خطایی رخ داده است"));
+    return;
+  }
+  qCInfo(lcBrowse) << "yes that's true :-) :-D :-*";
+  // Back to the list below, but only from the top of the stack: a screen opened over the page stays.
+  NavigationController* nav = navigationController();
+  if (nav && nav->topViewController() == this) nav->popViewController(true);
+}
+
+void VCShowAD::onError(int code) {
+  qCInfo(lcBrowse) << "ERROR=" << code;
+  PrefSetting::showToast(QStringLiteral("خطایی رخ داده است"));
+}

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "browse/AdPictures.h"
+#include "core/FieldDef.h"
+#include "net/GetDataDelegate.h"
 #include "platform/Json.h"
 #include "platform/PhotoReel.h"
 #include "platform/ViewController.h"
@@ -19,7 +21,7 @@ class WebView;
 // The ad page: the pictures in a slider, the title, category and time, a body of the ad's custom fields (icons,
 // translated labels, the location as a small map) followed by its own description, and the favourite, share and call
 // buttons; the owner's edit, sold and delete buttons only when the user's own ads opened it.
-class VCShowAD : public ViewController, public WebViewDelegate {
+class VCShowAD : public ViewController, public WebViewDelegate, public GetDataDelegate {
   Q_OBJECT
  public:
   explicit VCShowAD(QWidget* parent = nullptr);
@@ -31,6 +33,21 @@ class VCShowAD : public ViewController, public WebViewDelegate {
 
   void loadView() override;
   void viewDidLoad() override;
+  void prepareForSegue(const Segue& segue, QObject* sender) override;
+
+  // The buttons.
+  void click_fav();
+  void click_share();
+  void click_call();
+  void clickEdit();
+  void clickSale();
+  void clicRemove();
+  // Opens the gallery (a tap on the slider).
+  void goZoomPics(int index);
+
+  // The replies of mark-sold and delete.
+  void onCompleteData(const QByteArray& data, const QString& str_data) override;
+  void onError(int code) override;
 
   void setupSlider();
   // Whether the body view may go to the URL: the document itself once, nothing after; clicked web links go to the
@@ -67,12 +84,14 @@ class VCShowAD : public ViewController, public WebViewDelegate {
   QString str_mobile;
   bool btn_vip_checked = false;
   AdPictures pictures_;
+  FieldDefs arr_fields;
 
   void setupOwnerButtons();
   void loadBody();
   void setupCallButton();
   void setupIconButtons();
   void showFavourite();
+  void send(const QString& url);
   QString timeText() const;
 
   Json ad_;

@@ -8,7 +8,7 @@
 #include "SiteDocs.h"
 #include "Wait.h"
 #include "WebTap.h"
-#include "browse/AdBody.h"
+#include "browse/AdPageBody.h"
 #include "browse/BrowseScreens.h"
 #include "browse/FavStore.h"
 #include "browse/VCShowAD.h"
@@ -95,7 +95,7 @@ TEST_F(ShowADTest, BodyHoldsTheAdsFieldsInSettingsOrderWithTranslatedLabelsAndIc
                           {"cp__", Json::array()},
                           {"cp_city", {"تهران"}},
                           {"cp_map", {""}}});
-  AdBody body;
+  AdPageBody body;
   const QString fields = body.fieldsBlock(ad);
   EXPECT_LT(fields.indexOf("City : تهران"), fields.indexOf("Area : 120"));
   EXPECT_GE(fields.indexOf("City : تهران"), 0);
@@ -117,7 +117,7 @@ TEST_F(ShowADTest, BodyHoldsTheAdsFieldsInSettingsOrderWithTranslatedLabelsAndIc
 }
 
 TEST_F(ShowADTest, SiteTextsGoInAsTextAndPlaceholdersInThemStayAsTheyAre) {
-  AdBody body;
+  AdPageBody body;
   const QString html = body.addMetaHTML("", "<b>#VALUE#</b>", "<script>x()</script> \"q\" 100% #LABEL# #ICON#",
                                         "http://icons.test/a.png?x=1&y=\"2\"");
   EXPECT_TRUE(
@@ -139,7 +139,7 @@ TEST_F(ShowADTest, MapBlockOnlyForAPositionWrittenInCLocaleFormAndEncodedInTheLi
                         Case{"", false, "", ""}, Case{"91,10", false, "", ""}, Case{"10,inf", false, "", ""},
                         Case{"1e2,0", false, "", ""}, Case{"35,7,51,4", true, "35", "7"}}) {
     SCOPED_TRACE(c.value);
-    AdBody body;
+    AdPageBody body;
     const QString html = body.addMetaHTMLMap("before", "جا", c.value, "");
     EXPECT_EQ(body.hasMap(), c.map);
     if (!c.map) {
@@ -152,7 +152,7 @@ TEST_F(ShowADTest, MapBlockOnlyForAPositionWrittenInCLocaleFormAndEncodedInTheLi
     EXPECT_TRUE(html.contains("/maps/dir/?api=1&amp;destination=" + encoded + "\""));
     EXPECT_TRUE(html.contains("nonce=\"" + body.nonce() + "\""));
   }
-  EXPECT_NE(AdBody().nonce(), AdBody().nonce());
+  EXPECT_NE(AdPageBody().nonce(), AdPageBody().nonce());
 }
 
 TEST_F(ShowADTest, PageShowsTheMapWithOneMarkerAndRunsNoScriptOfTheDescription) {

@@ -1,4 +1,4 @@
-#include "browse/AdBody.h"
+#include "browse/AdPageBody.h"
 
 #include <QFile>
 #include <QLocale>
@@ -34,13 +34,13 @@ QString mapLink(const char* path, const char* key, const QString& value) {
 
 }  // namespace
 
-AdBody::AdBody() {
+AdPageBody::AdPageBody() {
   QByteArray bytes(16, Qt::Uninitialized);
   QRandomGenerator::system()->generate(bytes.begin(), bytes.end());
   nonce_ = QString::fromLatin1(bytes.toBase64());
 }
 
-std::vector<AdBody::Field> AdBody::getFields(const Json& postMeta) {
+std::vector<AdPageBody::Field> AdPageBody::getFields(const Json& postMeta) {
   std::vector<Field> fields;
   for (const Json& row : AppSetting().getFields()) {
     const QString name = json::text(row, "field_name");
@@ -52,7 +52,7 @@ std::vector<AdBody::Field> AdBody::getFields(const Json& postMeta) {
   return fields;
 }
 
-QString AdBody::fieldsBlock(const Json& ad) {
+QString AdPageBody::fieldsBlock(const Json& ad) {
   const Json* meta = json::object(ad, "post_meta");
   if (!meta) return {};
   AppSetting settings;
@@ -71,14 +71,15 @@ QString AdBody::fieldsBlock(const Json& ad) {
   return html;
 }
 
-QString AdBody::addMetaHTML(const QString& html, const QString& label, const QString& value,
-                            const QString& icon) const {
+QString AdPageBody::addMetaHTML(const QString& html, const QString& label, const QString& value,
+                                const QString& icon) const {
   return html + fill(templateText(QStringLiteral("ad-field.html")), {{QStringLiteral("ICON"), iconAttribute(icon)},
                                                                      {QStringLiteral("LABEL"), escaped(label)},
                                                                      {QStringLiteral("VALUE"), escaped(value)}});
 }
 
-QString AdBody::addMetaHTMLMap(const QString& html, const QString& label, const QString& value, const QString& icon) {
+QString AdPageBody::addMetaHTMLMap(const QString& html, const QString& label, const QString& value,
+                                   const QString& icon) {
   const auto at = position(value);
   if (!at) {
     qCInfo(lcBrowse) << "no map for the location" << value;
@@ -102,7 +103,7 @@ QString AdBody::addMetaHTMLMap(const QString& html, const QString& label, const 
                       {QStringLiteral("DIR"), escaped(mapLink("/maps/dir/", "?api=1&destination=", value))}});
 }
 
-QString AdBody::document(const QString& fields, const QString& content, bool rtl) const {
+QString AdPageBody::document(const QString& fields, const QString& content, bool rtl) const {
   return fill(templateText(rtl ? QStringLiteral("ad-body-rtl.html") : QStringLiteral("ad-body-ltr.html")),
               {{QStringLiteral("FONT"), escaped(PrefSetting::getFontName())},
                {QStringLiteral("SIZE"), QString::number(kFontSize)},
@@ -110,7 +111,7 @@ QString AdBody::document(const QString& fields, const QString& content, bool rtl
                {QStringLiteral("CONTENT"), content}});
 }
 
-QString AdBody::contentSecurityPolicy() const {
+QString AdPageBody::contentSecurityPolicy() const {
   const QString library = WebViewProfile::bundleUrl(QStringLiteral("leaflet/")).toString();
   return QStringLiteral(
              "default-src 'none'; script-src 'nonce-%1' %2leaflet.js; style-src 'unsafe-inline' %2; "
@@ -119,7 +120,7 @@ QString AdBody::contentSecurityPolicy() const {
       .arg(nonce_, library, WebViewProfile::bundleUrl().toString());
 }
 
-std::optional<std::pair<double, double>> AdBody::position(const QString& value) {
+std::optional<std::pair<double, double>> AdPageBody::position(const QString& value) {
   const QStringList parts = value.split(QLatin1Char(','));
   if (parts.size() < 2) return std::nullopt;
   bool latOk = false, lngOk = false;
@@ -130,7 +131,7 @@ std::optional<std::pair<double, double>> AdBody::position(const QString& value) 
   return std::make_pair(lat, lng);
 }
 
-QString AdBody::iconAttribute(const QString& icon) {
+QString AdPageBody::iconAttribute(const QString& icon) {
   const QUrl url(icon.trimmed(), QUrl::TolerantMode);
   if (!url.isValid() || (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https")) ||
       url.host().isEmpty())
@@ -138,7 +139,7 @@ QString AdBody::iconAttribute(const QString& icon) {
   return escaped(url.toString(QUrl::FullyEncoded));
 }
 
-QString AdBody::fill(const QString& tmpl, const QHash<QString, QString>& values) {
+QString AdPageBody::fill(const QString& tmpl, const QHash<QString, QString>& values) {
   static const QRegularExpression placeholder(QStringLiteral("#([A-Z][A-Z-]*)#"));
   QString out;
   out.reserve(tmpl.size());
@@ -155,7 +156,7 @@ QString AdBody::fill(const QString& tmpl, const QHash<QString, QString>& values)
   return out;
 }
 
-QString AdBody::templateText(const QString& name) {
+QString AdPageBody::templateText(const QString& name) {
   static QHash<QString, QString> cache;
   auto it = cache.constFind(name);
   if (it != cache.constEnd()) return *it;

@@ -13,7 +13,7 @@
 // direction. Site texts go in as text (escaped); only the description stays HTML, and the page's content-security
 // policy lets no script of it run: only the bundled map library and the map's own script, marked by a nonce that is
 // new for every body.
-class AdBody {
+class AdPageBody {
  public:
   // One custom field of an ad: its name, its label as the settings give it, the first value of the ad's list.
   struct Field {
@@ -22,7 +22,7 @@ class AdBody {
     QString value;
   };
 
-  AdBody();
+  AdPageBody();
 
   // The ad's fields with a value, in the settings' field order.
   static std::vector<Field> getFields(const Json& postMeta);
