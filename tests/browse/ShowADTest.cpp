@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QPointer>
+#include <QScrollBar>
 
 #include "AppFixture.h"
 #include "Doubles.h"
+#include "Input.h"
 #include "Pictures.h"
 #include "SiteDocs.h"
 #include "Wait.h"
@@ -190,6 +192,17 @@ TEST_F(ShowADTest, ClickedWebLinksGoToTheBrowserAndEveryOtherNavigationIsRefused
     EXPECT_FALSE(page->handleWebViewLink(QUrl(url), type));
   }
   EXPECT_EQ(opener.opened().size(), 2);
+}
+
+TEST_F(ShowADTest, TheWheelOverTheBodyScrollsTheWholePage) {
+  Json ad = adWith(Json::object());
+  ad["post_content"] = "<div style=\"height: 3000px\">long</div>";
+  open(ad);
+  ASSERT_TRUE(bodyLoaded());
+  ASSERT_TRUE(waitUntil([&] { return page->content->height() > 2000; }));
+  QWidget* inner = page->content->childAt(20, 20);
+  wheelNotches(inner ? inner : page->content, -3);
+  EXPECT_GT(page->crl_view->verticalScrollBar()->value(), 0);
 }
 
 TEST_F(ShowADTest, PageShowsTitleCategoryTimeFavouriteAndCallStateAndHidesOwnerButtons) {
