@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include "account/AccountScreens.h"
 #include "app/VCPlaceholder.h"
 #include "app/VCSplash.h"
 #include "browse/BrowseScreens.h"
@@ -72,6 +73,13 @@ void registerScreens(Storyboard& storyboard) {
   storyboard.registerSegue(QStringLiteral("VCSplash"), QStringLiteral("goMain"), QStringLiteral("tabBarMain"),
                            SegueKind::Modal);
   registerBrowseScreens(storyboard);
+  registerAccountScreens(storyboard);
+  // Screens that rows of the profile lead to and that are not built into the application yet.
+  const std::pair<const char*, QString> standIns[] = {{"VCMyAds", QStringLiteral("آگهی های من")},
+                                                      {"VCFavAds", QStringLiteral("علاقه مندی ها")}};
+  for (const auto& [identifier, title] : standIns)
+    if (!storyboard.hasScreen(QString::fromLatin1(identifier)))
+      storyboard.registerScreen(QString::fromLatin1(identifier), [title] { return new VCPlaceholder(title); });
 }
 
 void registerScreens() { registerScreens(Storyboard::main()); }
