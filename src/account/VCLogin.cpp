@@ -1,11 +1,10 @@
 #include "account/VCLogin.h"
 
 #include "account/AccountLog.h"
-#include "account/ActionStyle.h"
+#include "account/FormScreen.h"
 #include "core/PrefSetting.h"
 #include "core/UserRecord.h"
 #include "core/UserSetting.h"
-#include "i18n/m_ml_Dic.h"
 #include "net/LinkMaker.h"
 #include "net/ParseData.h"
 #include "platform/BusyIndicator.h"
@@ -35,22 +34,9 @@ void VCLogin::loadView() {
   connect(btnRegister, &QPushButton::clicked, this, &VCLogin::clickRegister);
 }
 
-void VCLogin::viewDidLoad() {
-  PrefSetting().setAllFonts(this, 14);
-  loading->stopAnimating();
-  setKeyboardDoneKey();
-  ActionStyle::apply(btnLogin, loading);
-  m_ml_Dic().vcTranslate(this);
-}
+void VCLogin::viewDidLoad() { FormScreen::prepare(this, {txt_username, txt_pass}, btnLogin, loading); }
 
-void VCLogin::setKeyboardDoneKey() {
-  for (QLineEdit* field : {txt_username, txt_pass})
-    connect(field, &QLineEdit::returnPressed, this, &VCLogin::doneKeyboard);
-}
-
-void VCLogin::doneKeyboard() {
-  if (QWidget* focused = focusWidget()) focused->clearFocus();
-}
+void VCLogin::doneKeyboard() { FormScreen::doneKeyboard(this); }
 
 void VCLogin::clickLogin() {
   // Not trimmed: a field of blanks counts as filled.

@@ -21,7 +21,6 @@ class VCLogin : public ViewController {
   void loadView() override;
   void viewDidLoad() override;
 
-  void setKeyboardDoneKey();
   void doneKeyboard();
   void clickLogin();
   void clickForget();

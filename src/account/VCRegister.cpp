@@ -1,9 +1,8 @@
 #include "account/VCRegister.h"
 
 #include "account/AccountLog.h"
-#include "account/ActionStyle.h"
+#include "account/FormScreen.h"
 #include "core/PrefSetting.h"
-#include "i18n/m_ml_Dic.h"
 #include "net/LinkMaker.h"
 #include "net/ParseData.h"
 #include "platform/BusyIndicator.h"
@@ -27,21 +26,10 @@ void VCRegister::loadView() {
 }
 
 void VCRegister::viewDidLoad() {
-  PrefSetting().setAllFonts(this, 14);
-  loading->stopAnimating();
-  setKeyboardDoneKey();
-  ActionStyle::apply(btnRegister, loading);
-  m_ml_Dic().vcTranslate(this);
+  FormScreen::prepare(this, {txt_username, txt_email, txt_pass1, txt_pass2}, btnRegister, loading);
 }
 
-void VCRegister::setKeyboardDoneKey() {
-  for (QLineEdit* field : {txt_username, txt_email, txt_pass1, txt_pass2})
-    connect(field, &QLineEdit::returnPressed, this, &VCRegister::doneKeyboard);
-}
-
-void VCRegister::doneKeyboard() {
-  if (QWidget* focused = focusWidget()) focused->clearFocus();
-}
+void VCRegister::doneKeyboard() { FormScreen::doneKeyboard(this); }
 
 void VCRegister::clickRegister() {
   // The first missing value wins; texts are taken as typed, and the e-mail address only has to be there.

@@ -19,7 +19,6 @@ class VCRegister : public ViewController {
   void loadView() override;
   void viewDidLoad() override;
 
-  void setKeyboardDoneKey();
   void doneKeyboard();
   void clickRegister();
   // Judges the site's reply; a null text is a request that brought nothing.
