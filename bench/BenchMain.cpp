@@ -6,10 +6,12 @@
 
 #include "FreshHome.h"
 #include "app/Application.h"
+#include "platform/WebViewProfile.h"
 
 int main(int argc, char** argv) {
   QTemporaryDir home;
   useFreshHome(home.path().toUtf8());
+  WebViewProfile::prepareProcess();
   QApplication app(argc, argv);
   Application::prepare(app);
   ::benchmark::Initialize(&argc, argv);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "FakeSite.cpp"  // the test kit's local site, built into this program
+#include "SiteDocs.cpp"
 #include "Wait.cpp"
 #include "browse/BrowseScreens.h"
 #include "browse/CellAds.h"
@@ -28,17 +29,7 @@ constexpr int kPageSize = 30;
 
 void storeSettings() {
   UserDefaults::standard().clear();
-  const Json doc = {{"app_setting",
-                     {{"clr_act_bg", "1E88E5"},
-                      {"clr_act_text", "FFFFFF"},
-                      {"clr_sold_text", "D32F2F"},
-                      {"clr_vip_text", "F9A825"},
-                      {"mainpage_filter_display", "1"},
-                      {"mainpage_category_filter_display", "1"},
-                      {"main_filter_meta_name", "cp_city"},
-                      {"main_filter_meta_title", "شهر"}}},
-                    {"cp_options", {{"curr_symbol", "تومان"}}}};
-  PrefSetting().WriteKey(QStringLiteral("setting"), qs(doc.dump()));
+  sitedocs::storeSettings(sitedocs::settings());
 }
 
 // Page replies shaped as the site sends them; pictures null, as they are measured elsewhere.

@@ -20,4 +20,17 @@ foreach(f ${bundle_files} ${fonts})
     COMMAND ${CMAKE_COMMAND} -E copy_if_different ${f} ${TARVEX_BUNDLE_DIR}/${n} DEPENDS ${f} VERBATIM)
   list(APPEND bundle_outputs ${TARVEX_BUNDLE_DIR}/${n})
 endforeach()
+# Folders copied whole into a folder of the same role in the bundle: the map library (with its licence) and the
+# map page that drives it.
+set(bundle_dirs leaflet ${CMAKE_SOURCE_DIR}/third_party/leaflet map ${CMAKE_SOURCE_DIR}/resources/map)
+while(bundle_dirs)
+  list(POP_FRONT bundle_dirs target source)
+  file(GLOB_RECURSE dir_files CONFIGURE_DEPENDS RELATIVE ${source} ${source}/*)
+  foreach(rel ${dir_files})
+    add_custom_command(OUTPUT ${TARVEX_BUNDLE_DIR}/${target}/${rel}
+      COMMAND ${CMAKE_COMMAND} -E copy_if_different ${source}/${rel} ${TARVEX_BUNDLE_DIR}/${target}/${rel}
+      DEPENDS ${source}/${rel} VERBATIM)
+    list(APPEND bundle_outputs ${TARVEX_BUNDLE_DIR}/${target}/${rel})
+  endforeach()
+endwhile()
 add_custom_target(tarvex_bundle ALL DEPENDS ${bundle_outputs})

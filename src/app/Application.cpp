@@ -8,6 +8,7 @@
 #include "platform/Files.h"
 #include "platform/Storyboard.h"
 #include "platform/ViewController.h"
+#include "platform/WebViewProfile.h"
 #include "platform/Window.h"
 
 namespace Application {
@@ -21,6 +22,7 @@ void prepare(QApplication& app) {
 }
 
 int run(int argc, char** argv) {
+  WebViewProfile::prepareProcess();
   QApplication app(argc, argv);
   prepare(app);
   AppDelegate delegate;

@@ -46,6 +46,9 @@ ViewController* makeTabBarMain(const Storyboard& storyboard) {
       {"VCAdsList", QStringLiteral("آگهی ها"), "home"},
   };
   auto* bar = new TabBarController();
+  // The tabs keep the storyboard's order (the main list last, at index kMainListTab) while the main list stands
+  // at the reading start of the bar.
+  bar->tabBar()->setLastTabAtReadingStart(true);
   QList<ViewController*> stacks;
   for (const Tab& tab : tabs) {
     const QString id = QString::fromLatin1(tab.screen);

@@ -1,9 +1,9 @@
 #include "browse/CellAds.h"
 
 #include <QDateTime>
-#include <QDebug>
 #include <QEvent>
 
+#include "browse/BrowseLog.h"
 #include "core/AppSetting.h"
 #include "core/PrefSetting.h"
 #include "i18n/m_ml_Dic.h"
@@ -84,7 +84,7 @@ void CellAds::fill(const Json& ad, int row, const CellAdsOptions& options) {
   if (options.showStatus) showStatus(ad);
 
   if (options.pageSize > 0 && options.nextPage && row == options.pageSize * options.pagesAsked - 1) {
-    qInfo() << "end of list";
+    qCInfo(lcBrowse) << "end of list";
     options.nextPage();
   }
 }

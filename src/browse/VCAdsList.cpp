@@ -1,11 +1,11 @@
 #include "browse/VCAdsList.h"
 
 #include <QApplication>
-#include <QDebug>
 
-#include "browse/CellAds.h"
 #include "browse/VCShowAD.h"
 #include "core/AppSetting.h"
+#include "core/BarStyle.h"
+#include "core/NewAdEntry.h"
 #include "core/PrefSetting.h"
 #include "i18n/m_ml_Dic.h"
 #include "platform/BarButtonAppearance.h"
@@ -26,10 +26,14 @@ bool isAllCategories(int id) { return id == 0 || id == -1; }
 
 }  // namespace
 
-VCAdsList::VCAdsList(QWidget* parent) : ViewController(parent) {
-  rowOptions_.translateTime = true;
-  rowOptions_.soldSource = CellAdsOptions::SoldSource::Meta;
-  rowOptions_.nextPage = [this] { addNewAD(); };
+VCAdsList::VCAdsList(QWidget* parent)
+    : ViewController(parent), pager_(kPageSize, [this](int page, int count) {
+        return AdListRequest{lm.getFilterADURL(), lm.getFilterADParms(MakeFilter(), page, count)};
+      }) {
+  pager_.cellOptions().translateTime = true;
+  pager_.cellOptions().soldSource = CellAdsOptions::SoldSource::Meta;
+  // No reply, or one that is no list of ads: the user is told why nothing more comes.
+  pager_.onFailed = [] { PrefSetting::showToast(QStringLiteral("خطایی رخ داده است")); };
 }
 
 void VCAdsList::loadView() {
@@ -53,15 +57,12 @@ void VCAdsList::loadView() {
   navigationItem()->setLeftBarButtonItem(btn_appname);
   navigationItem()->setRightBarButtonItem(btn_send);
 
-  tbl_ads->setRowHeight(CellAds::kRowHeight);
-  tbl_ads->setDataSource(this);
+  pager_.attach(tbl_ads, loading);
   tbl_ads->setDelegate(this);
 }
 
 void VCAdsList::viewDidLoad() {
   str_selected_main_filter_old = QStringLiteral("N");
-  gd = GetData::create();
-  gd->setGdata_delegate(this);
   setAppreance();
 }
 
@@ -95,8 +96,8 @@ void VCAdsList::setAppreance() {
   btn_appname->setTitle(appName.isEmpty() ? QCoreApplication::applicationName() : appName);
   btn_appname->setTitleTextAttributes(actText, itemFont);
 
-  settings.setTabBarStyle(this);
-  settings.setNavigationStyle(this);
+  BarStyle().setTabBarStyle(this);
+  BarStyle().setNavigationStyle(this);
 }
 
 void VCAdsList::prepareViewForFilters() {
@@ -164,15 +165,7 @@ void VCAdsList::prepareFilters() {
 void VCAdsList::restart() {
   str_selected_main_filter_old = str_selected_main_filter;
   selected_main_filter_cat_id_old = selected_main_filter_cat_id;
-  count = kPageSize;
-  page = 0;
-  arr_ads.clear();
-  // A page still under way belongs to the list before: its reply goes to a client nobody listens to.
-  if (gd) gd->setGdata_delegate(nullptr);
-  gd = GetData::create();
-  gd->setGdata_delegate(this);
-  tbl_ads->reloadData();
-  addNewAD();
+  pager_.restart();
 }
 
 Json VCAdsList::MakeFilter() const {
@@ -185,48 +178,12 @@ Json VCAdsList::MakeFilter() const {
   return filter;
 }
 
-void VCAdsList::addNewAD() {
-  loading->startAnimating();
-  ++page;
-  gd->getByPost(lm.getFilterADURL(), lm.getFilterADParms(MakeFilter(), page, count));
-}
-
-void VCAdsList::onCompleteData(const QByteArray& data, const QString& str_data) {
-  (void)data;
-  const Json ads = prd.toDic(str_data);
-  loading->stopAnimating();
-  if (!ads.is_array()) {
-    // No reply, or one that is no list of ads: the list ends here, and the user is told why.
-    PrefSetting::showToast(QStringLiteral("خطایی رخ داده است"));
-    return;
-  }
-  for (const Json& ad : ads) arr_ads.push_back(ad);
-  tbl_ads->reloadData();
-}
-
-void VCAdsList::onError(int code) {
-  (void)code;
-  PrefSetting::showToast(QStringLiteral("خطایی رخ داده است"));
-  loading->stopAnimating();
-}
-
-int VCAdsList::numberOfRows(TableView* tableView) {
-  (void)tableView;
-  return int(arr_ads.size());
-}
-
-TableViewCell* VCAdsList::cellForRow(TableView* tableView, int row) {
-  CellAds* cell = CellAds::dequeue(tableView);
-  rowOptions_.pageSize = count;
-  rowOptions_.pagesAsked = page;
-  cell->fill(arr_ads[size_t(row)], row, rowOptions_);
-  return cell;
-}
+void VCAdsList::addNewAD() { pager_.nextPage(); }
 
 void VCAdsList::didSelectRow(TableView* tableView, int row) {
-  if (row < 0 || size_t(row) >= arr_ads.size()) return;
+  if (!pager_.rows().has(row)) return;
   tableView->deselectRow(row);
-  dic_selected_ad = arr_ads[size_t(row)];
+  dic_selected_ad = pager_.rows().at(row);
   performSegue(QStringLiteral("goShowAd"));
 }
 
@@ -245,6 +202,6 @@ void VCAdsList::prepareForSegue(const Segue& segue, QObject* sender) {
 
 void VCAdsList::clickCat() { performSegue(QStringLiteral("goSelectCatFilter")); }
 
-void VCAdsList::clickNewAD() { AppSetting().goNewAD(navigationController()); }
+void VCAdsList::clickNewAD() { NewAdEntry::goNewAD(navigationController()); }
 
 void VCAdsList::clickMainFilter() { performSegue(QStringLiteral("goSelectMainFilter")); }

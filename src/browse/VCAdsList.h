@@ -2,14 +2,10 @@
 
 #include <QLabel>
 #include <QPushButton>
-#include <memory>
-#include <vector>
 
-#include "browse/CellAdsOptions.h"
+#include "browse/AdPager.h"
 #include "core/PrefSetting.h"
-#include "net/GetData.h"
 #include "net/LinkMaker.h"
-#include "net/ParseData.h"
 #include "platform/Json.h"
 #include "platform/TableView.h"
 #include "platform/ViewController.h"
@@ -20,7 +16,7 @@ class BusyIndicator;
 // The home screen: the site's ads, 30 at a time, narrowed by the main filter (one custom field named by the settings)
 // and the category filter, both kept between starts. It also styles the tab bar and the navigation bars, opens a tapped
 // ad and leads to the new-ad road.
-class VCAdsList : public ViewController, public GetDataDelegate, public TableViewDataSource, public TableViewDelegate {
+class VCAdsList : public ViewController, public TableViewDelegate {
   Q_OBJECT
  public:
   explicit VCAdsList(QWidget* parent = nullptr);
@@ -40,11 +36,6 @@ class VCAdsList : public ViewController, public GetDataDelegate, public TableVie
   // Asks for the next page.
   void addNewAD();
 
-  void onCompleteData(const QByteArray& data, const QString& str_data) override;
-  void onError(int code) override;
-
-  int numberOfRows(TableView* tableView) override;
-  TableViewCell* cellForRow(TableView* tableView, int row) override;
   void didSelectRow(TableView* tableView, int row) override;
 
   void clickCat();
@@ -68,19 +59,14 @@ class VCAdsList : public ViewController, public GetDataDelegate, public TableVie
   bool follow(const char* identifier);
   void restart();
 
-  std::vector<Json> arr_ads;
-  int page = 0;
-  int count = kPageSize;
   QString str_selected_main_filter;
   QString str_selected_main_filter_old = QStringLiteral("N");
   int selected_main_filter_cat_id = 0;
   int selected_main_filter_cat_id_old = 0;
   Json dic_selected_ad;
-  CellAdsOptions rowOptions_;
 
   LinkMaker lm;
-  // One client per list start: a reply of a list that was started again since is not delivered here.
-  std::shared_ptr<GetData> gd;
   PrefSetting prf;
-  ParseData prd;
+  // The rows, paged; a restart drops the reply of a page still under way.
+  AdPager pager_;
 };

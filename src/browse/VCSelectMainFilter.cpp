@@ -7,6 +7,7 @@
 #include "i18n/m_ml_Dic.h"
 #include "platform/NavigationController.h"
 #include "platform/TabBarController.h"
+#include "platform/UserDefaults.h"
 #include "ui_VCSelectMainFilter.h"
 
 namespace {
@@ -76,9 +77,13 @@ void VCSelectMainFilter::didSelectRow(PickerView* picker, int row) {
 }
 
 void VCSelectMainFilter::clickSelect() {
-  // With no values (the settings name no main-filter field) the stored choice stays as it is.
+  const QString key = QStringLiteral("selected_main_filter");
+  // With no values (the settings name no main-filter field) there is nothing to choose: the stored choice goes, and
+  // the list reads "all" again.
   if (selectedRow_ >= 0 && selectedRow_ < stateNames_.size())
-    PrefSetting().WriteKey(QStringLiteral("selected_main_filter"), stateNames_.at(selectedRow_));
+    PrefSetting().WriteKey(key, stateNames_.at(selectedRow_));
+  else
+    UserDefaults::standard().remove(key);
   TabBarController* tabs = tabBarController();
   if (NavigationController* nav = navigationController()) nav->popViewController(true);
   if (tabs && kListTab < tabs->viewControllers().size()) tabs->setSelectedIndex(kListTab);

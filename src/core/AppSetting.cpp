@@ -1,25 +1,11 @@
 #include "core/AppSetting.h"
 
-#include <QApplication>
-#include <QPainter>
-#include <QPixmap>
-#include <QUrl>
-
 #include <QRegularExpression>
-#include <algorithm>
 #include <string>
 
 #include "core/PrefSetting.h"
 #include "net/ParseData.h"
-#include "platform/ImageLoader.h"
-#include "platform/NavigationBar.h"
-#include "platform/NavigationController.h"
-#include "platform/Storyboard.h"
-#include "platform/TabBar.h"
-#include "platform/TabBarController.h"
-#include "platform/TabBarItem.h"
 #include "platform/UserDefaults.h"
-#include "platform/ViewController.h"
 
 namespace {
 
@@ -59,8 +45,6 @@ const Json* appValue(const Json& doc, const std::string& key) {
   const Json* app = json::object(doc, "app_setting");
   return app ? json::member(*app, key.c_str()) : nullptr;
 }
-
-const char* const kFieldKeys[] = {"field_name", "field_label", "field_type", "field_values"};
 
 }  // namespace
 
@@ -192,74 +176,6 @@ QString AppSetting::getFieldIcon(const QString& fieldName) const {
   return icon.isNull() ? QStringLiteral("") : icon;
 }
 
-std::optional<FieldDefs> AppSetting::getFormByCatID(int catId) const {
-  const auto doc = document();
-  const Json* forms = json::array(*doc, "cp_ad_forms");
-  if (!forms) return std::nullopt;
-  const std::string catKey = "\"" + std::to_string(catId) + "\"";
-  const Json* form = nullptr;
-  for (const Json& row : *forms) {
-    // A "form_cats" that is no text names no category.
-    const Json* cats = json::member(row, "form_cats");
-    if (cats && cats->is_string() && cats->get_ref<const std::string&>().find(catKey) != std::string::npos) {
-      form = &row;
-      break;
-    }
-  }
-  if (!form) return std::nullopt;
-
-  const int formId = json::number(*form, "id");
-  const Json* metaRows = json::array(*doc, "cp_ad_meta");
-  const Json* fieldRows = json::array(*doc, "cp_ad_fields");
-  const Json* settings = json::object(*doc, "setting_fields");
-  FieldDefs defs;
-  if (!metaRows || !fieldRows) return defs;
-  for (const Json& meta : *metaRows) {
-    if (!meta.is_object() || json::number(meta, "form_id") != formId) continue;
-    const int fieldId = json::number(meta, "field_id");
-    for (const Json& field : *fieldRows) {
-      if (!field.is_object() || json::number(field, "field_id") != fieldId) continue;
-      FieldDef def = meta;
-      def["field_pos"] = json::number(meta, "field_pos");
-      for (const char* key : kFieldKeys) {
-        if (const Json* v = json::member(field, key))
-          def[key] = *v;
-        else
-          def.erase(key);
-      }
-      const Json* name = json::member(field, "field_name");
-      const Json* setting = settings && name && name->is_string()
-                                ? json::object(*settings, name->get_ref<const std::string&>().c_str())
-                                : nullptr;
-      if (setting)
-        def["setting"] = *setting;
-      else
-        def.erase("setting");
-      defs.push_back(std::move(def));
-    }
-  }
-  // Stable, so fields at the same place keep the site's order.
-  std::stable_sort(defs.begin(), defs.end(), [](const FieldDef& a, const FieldDef& b) {
-    return json::number(a, "field_pos") < json::number(b, "field_pos");
-  });
-  return defs;
-}
-
-std::optional<FieldDefs> AppSetting::getFieldsForInsert(int catId) const { return getFormByCatID(catId); }
-
-FieldDefs AppSetting::getFieldsForSearch(int catId) const {
-  FieldDefs search;
-  const auto form = getFormByCatID(catId);
-  if (!form) return search;
-  for (const FieldDef& def : *form) {
-    if (json::number(def, "field_search") != 1) continue;
-    FieldDef copy = def;
-    copy["field_req"] = "0";
-    search.push_back(std::move(copy));
-  }
-  return search;
-}
-
 bool AppSetting::IsValidEmail(const QString& text) {
   // (*ANY): "." stops at every kind of line break; \A...\z: the whole text, not up to a final line break.
   static const QRegularExpression re(QStringLiteral("(*ANY)\\A(?:^.+@([A-Za-z0-9-]+\\.)+[A-Za-z]{2}[A-Za-z]*$)\\z"));
@@ -277,54 +193,4 @@ QColor AppSetting::parseColor(const QString& text) {
   const uint rgb = digits.left(6).toUInt(nullptr, 16);
   const int alpha = digits.size() == 8 ? digits.mid(6, 2).toInt(nullptr, 16) : 255;
   return QColor((rgb >> 16) & 0xff, (rgb >> 8) & 0xff, rgb & 0xff, alpha);
-}
-
-void AppSetting::setNavigationStyle(ViewController* screen) const {
-  NavigationController* navigation = screen ? screen->navigationController() : nullptr;
-  if (!navigation) return;
-  NavigationBar* bar = navigation->navigationBar();
-  bar->setBarTintColor(getColor(QStringLiteral("clr_act_bg")));
-  bar->setTintColor(getColor(QStringLiteral("clr_act_text")));
-  bar->setTitleTextAttributes(getColor(QStringLiteral("clr_act_text")), PrefSetting::getFont(17));
-}
-
-void AppSetting::setTabBarStyle(ViewController* screen) const {
-  TabBarController* tabs = screen ? screen->tabBarController() : nullptr;
-  if (!tabs) return;
-  TabBar* bar = tabs->tabBar();
-  bar->setBackgroundImage(imageWithColor(getColor(QStringLiteral("clr_tab_bg")), QRect(0, 0, bar->width(), bar->height())));
-  QColor text = getColor(QStringLiteral("clr_tab_text"));
-  bar->setTintColor(text);
-  text.setAlphaF(0.7f);
-  bar->setUnselectedItemTintColor(text);
-  for (ViewController* vc : tabs->viewControllers())
-    if (vc && vc->tabBarItem()) vc->tabBarItem()->setFont(PrefSetting::getFont(10));
-}
-
-QPixmap AppSetting::imageWithColor(const QColor& color, const QRect& bounds) {
-  const qreal scale = qApp ? qApp->devicePixelRatio() : 1.0;
-  QPixmap image(QSize(qMax(1, bounds.width()), qMax(1, bounds.height())) * scale);
-  image.setDevicePixelRatio(scale);
-  image.fill(Qt::transparent);
-  QPainter painter(&image);
-  painter.fillRect(QRect(QPoint(0, 0), bounds.size()), color);
-  return image;
-}
-
-void AppSetting::preloadImages(const QStringList& urls) {
-  QStringList usable;
-  for (const QString& text : urls) {
-    const QUrl url(text, QUrl::StrictMode);
-    if (url.isValid() && !url.scheme().isEmpty()) usable.append(text);
-  }
-  if (!usable.isEmpty()) ImageLoader::shared().prefetch(usable);
-}
-
-void AppSetting::goNewAD(NavigationController* navigation) {
-  if (!navigation) return;
-  ViewController* chooser = Storyboard::main().instantiateViewControllerWithIdentifier(QStringLiteral("VCSelectCat"));
-  if (!chooser) return;
-  // The chooser's class lives above this layer; it reads its use from this property.
-  chooser->setProperty("callType", 1);
-  navigation->pushViewController(chooser, true);
 }

@@ -7,14 +7,8 @@
 #include <optional>
 #include <vector>
 
-#include "core/FieldDef.h"
 #include "core/PaymentMethod.h"
 #include "platform/Json.h"
-
-class NavigationController;
-class QPixmap;
-class QRect;
-class ViewController;
 
 // Reads the site's settings document, stored whole under the preference key "setting". Holds no state: make
 // one wherever needed. The parsed document is shared by all readers and parsed again only when the stored
@@ -55,23 +49,8 @@ class AppSetting {
   std::vector<Json> getFields() const;
   // The field's icon URL, or "" when it has none.
   QString getFieldIcon(const QString& fieldName) const;
-
-  // The fields of the form that covers the category, by "field_pos"; nothing when no form covers it.
-  std::optional<FieldDefs> getFormByCatID(int catId) const;
-  std::optional<FieldDefs> getFieldsForInsert(int catId) const;
-  // The searchable fields of the category's form, none of them required; empty when no form covers it.
-  FieldDefs getFieldsForSearch(int catId) const;
-
-  // Bar styling from the settings colours: the screen's navigation bar, and its tab bar with every tab's
-  // item font.
-  void setNavigationStyle(ViewController* screen) const;
-  void setTabBarStyle(ViewController* screen) const;
-  // A picture of the rectangle's size filled with the colour.
-  static QPixmap imageWithColor(const QColor& color, const QRect& bounds);
-  // Fetches pictures into the image cache ahead of use; texts that are no URL are skipped.
-  static void preloadImages(const QStringList& urls);
-  // Pushes the category chooser in its new-ad use; nothing when the storyboard has no "VCSelectCat".
-  static void goNewAD(NavigationController* navigation);
+  // The whole parsed document, shared by all readers (a null Json when none is readable).
+  static std::shared_ptr<const Json> document();
 
   static bool IsValidEmail(const QString& text);
   // What getColor gives for a value that is no colour, so a bad value never leaves a screen uncoloured.
@@ -80,6 +59,5 @@ class AppSetting {
  private:
   // "#" + hexadecimal digits: RGB, RRGGBB or RRGGBBAA, any letter case.
   static QColor parseColor(const QString& text);
-  static std::shared_ptr<const Json> document();
   bool showOnce(const char* flag, const QString& prefKey);
 };

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QStyle>
 #include <QToolButton>
+#include <algorithm>
 
 #include "platform/BarButtonAppearance.h"
 
@@ -26,7 +27,7 @@ NavigationBar::NavigationBar(QWidget* parent) : QWidget(parent) {
   title_->setTextFormat(Qt::PlainText);
   row->addWidget(back_);
   row->addLayout(left_);
-  row->addWidget(title_, 1);
+  row->addStretch(1);
   row->addLayout(right_);
   connect(&BarButtonAppearance::shared(), &BarButtonAppearance::changed, this, &NavigationBar::rebuild);
   rebuild();
@@ -73,7 +74,42 @@ void NavigationBar::styleButton(QToolButton* button, BarButtonItem* item) const 
   QPalette p = button->palette();
   if (color) p.setColor(QPalette::ButtonText, *color);
   button->setPalette(p);
-  if (color) button->setStyleSheet(QStringLiteral("QToolButton { color: %1; }").arg(color->name(QColor::HexArgb)));
+  if (!color) return;
+  // Every state keeps the text colour; hover and press only lay a veil of it under the text, so the title stays
+  // readable whatever the bar's colour.
+  QColor hover = *color;
+  hover.setAlphaF(0.18f);
+  QColor pressed = *color;
+  pressed.setAlphaF(0.32f);
+  QColor disabled = *color;
+  disabled.setAlphaF(0.45f);
+  button->setStyleSheet(
+      QStringLiteral("QToolButton { color: %1; background: transparent; border: none; border-radius: 6px;"
+                     " padding: 4px 8px; }"
+                     " QToolButton:hover { color: %1; background: %2; }"
+                     " QToolButton:pressed { color: %1; background: %3; }"
+                     " QToolButton:disabled { color: %4; background: transparent; }")
+          .arg(color->name(QColor::HexArgb), hover.name(QColor::HexArgb), pressed.name(QColor::HexArgb),
+               disabled.name(QColor::HexArgb)));
+}
+
+void NavigationBar::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  placeTitle();
+}
+
+void NavigationBar::placeTitle() {
+  // The title is centred on the whole bar, not on the room between the buttons, and kept clear of them.
+  if (layout()) layout()->activate();
+  int side = 8;
+  QList<QWidget*> beside{back_};
+  for (QToolButton* b : buttons_) beside.append(b);
+  for (const QWidget* w : beside) {
+    if (!w || w->isHidden()) continue;
+    const QRect g = w->geometry();
+    side = std::max(side, g.center().x() < width() / 2 ? g.right() + 1 : width() - g.left());
+  }
+  title_->setGeometry(side, 0, std::max(0, width() - 2 * side), height());
 }
 
 QToolButton* NavigationBar::makeButton(BarButtonItem* item) {
@@ -113,7 +149,8 @@ void NavigationBar::rebuild() {
   back_->setText(backTitle_);
   back_->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
   styleButton(back_, nullptr);
-  if (!item_) return;
+  if (!item_) return placeTitle();
   for (BarButtonItem* item : item_->leftBarButtonItems()) left_->addWidget(makeButton(item));
   for (BarButtonItem* item : item_->rightBarButtonItems()) right_->addWidget(makeButton(item));
+  placeTitle();
 }

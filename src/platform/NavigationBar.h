@@ -40,7 +40,11 @@ class NavigationBar : public QWidget {
  signals:
   void backTapped();
 
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
  private:
+  void placeTitle();
   void rebuild();
   void styleButton(QToolButton* button, BarButtonItem* item) const;
   QToolButton* makeButton(BarButtonItem* item);

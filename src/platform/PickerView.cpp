@@ -2,9 +2,11 @@
 
 #include <QEvent>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTimer>
+#include <QWheelEvent>
 #include <algorithm>
 
 PickerView::PickerView(QWidget* parent) : QScrollArea(parent) {
@@ -64,6 +66,13 @@ void PickerView::selectRow(int row, bool animated) {
 }
 
 void PickerView::placeRows() {
+  // Only whole rows, an odd number so the band sits in the middle; the margins take what is left over.
+  const int room = contentsRect().height();
+  int shown = std::max(1, room / rowHeight_);
+  if (shown % 2 == 0) --shown;
+  const int spare = std::max(0, room - shown * rowHeight_);
+  setViewportMargins(0, spare / 2, 0, spare - spare / 2);
+  verticalScrollBar()->setSingleStep(rowHeight_);
   const int pad = std::max(0, (viewport()->height() - rowHeight_) / 2);
   const int width = viewport()->width();
   content_->resize(width, int(rows_.size()) * rowHeight_ + 2 * pad);
@@ -86,6 +95,46 @@ void PickerView::settle() {
   selected_ = row;
   moveTo(row);
   if (delegate_) delegate_->didSelectRow(this, row);
+}
+
+void PickerView::turnBy(int rows) {
+  if (rows_.isEmpty()) return;
+  const int row = std::clamp(selected_ + rows, 0, int(rows_.size()) - 1);
+  rest_->stop();
+  if (row == selected_) return;
+  selected_ = row;
+  moveTo(row);
+  if (delegate_) delegate_->didSelectRow(this, row);
+}
+
+void PickerView::wheelEvent(QWheelEvent* event) {
+  // One row per notch (120 eighths of a degree); touchpads send smaller steps that add up.
+  wheelDelta_ += event->angleDelta().y();
+  const int notches = wheelDelta_ / 120;
+  wheelDelta_ -= notches * 120;
+  if (notches != 0) turnBy(-notches);
+  event->accept();
+}
+
+void PickerView::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Up:
+      turnBy(-1);
+      break;
+    case Qt::Key_Down:
+      turnBy(1);
+      break;
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown: {
+      const int page = std::max(1, viewport()->height() / rowHeight_);
+      turnBy(event->key() == Qt::Key_PageUp ? -page : page);
+      break;
+    }
+    default:
+      QScrollArea::keyPressEvent(event);
+      return;
+  }
+  event->accept();
 }
 
 void PickerView::resizeEvent(QResizeEvent* event) {

@@ -9,8 +9,9 @@
 class QFrame;
 class QTimer;
 
-// A one-column wheel of rows; the row in the middle band is the chosen one. When the user scrolls it,
-// it settles on the nearest row and tells the delegate.
+// A one-column wheel of rows; the row in the middle band is the chosen one. It shows only whole rows, an
+// odd number of them, with the band in the middle. A wheel notch or an arrow key turns it by one row; a drag
+// settles on the nearest row. Either way the delegate is told.
 class PickerView : public QScrollArea {
   Q_OBJECT
  public:
@@ -35,12 +36,15 @@ class PickerView : public QScrollArea {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void placeRows();
   void moveTo(int row);
   void settle();
+  void turnBy(int rows);
 
   PickerViewDataSource* dataSource_ = nullptr;
   PickerViewDelegate* delegate_ = nullptr;
@@ -51,4 +55,5 @@ class PickerView : public QScrollArea {
   int rowHeight_ = 36;
   int selected_ = 0;
   bool moving_ = false;
+  int wheelDelta_ = 0;  // eighths of a degree not yet turned into rows
 };

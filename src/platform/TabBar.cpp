@@ -28,11 +28,35 @@ void TabBar::setItems(const QList<TabBarItem*>& items) {
     button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     connect(button, &QToolButton::clicked, this, [this, i] { emit tapped(i); });
     connect(items_[i], &TabBarItem::changed, this, &TabBar::refresh);
-    row_->addWidget(button);
     buttons_.append(button);
   }
+  placeButtons();
   refresh();
 }
+
+void TabBar::setLastTabAtReadingStart(bool lastFirst) {
+  lastFirst_ = lastFirst;
+  placeButtons();
+}
+
+void TabBar::placeButtons() {
+  for (QToolButton* b : buttons_) row_->removeWidget(b);
+  // The row itself follows the layout direction, so its first place is the reading start.
+  for (int i = 0; i < buttons_.size(); ++i) row_->addWidget(buttons_[lastFirst_ ? buttons_.size() - 1 - i : i]);
+}
+
+namespace {
+// The icon drawn in one colour, keeping its shape.
+QIcon tinted(const QIcon& icon, const QColor& color, QSize size) {
+  if (icon.isNull()) return icon;
+  QPixmap pixmap = icon.pixmap(size);
+  QPainter painter(&pixmap);
+  painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+  painter.fillRect(pixmap.rect(), color);
+  painter.end();
+  return QIcon(pixmap);
+}
+}  // namespace
 
 void TabBar::setSelectedIndex(int index) {
   selected_ = index;
@@ -64,12 +88,16 @@ void TabBar::refresh() {
     QToolButton* button = buttons_[i];
     const TabBarItem* item = items_[i];
     button->setText(item->title());
-    button->setIcon(item->icon());
+    button->setIconSize(QSize(26, 26));
     button->setFont(item->font() ? *item->font() : font());
     button->setChecked(i == selected_);
     const std::optional<QColor> color = i == selected_ ? tint_ : unselectedTint_;
-    button->setStyleSheet(color ? QStringLiteral("QToolButton { color: %1; }").arg(color->name(QColor::HexArgb))
-                                : QString());
+    button->setIcon(color ? tinted(item->icon(), *color, button->iconSize()) : item->icon());
+    const QString text = color ? QStringLiteral("color: %1;").arg(color->name(QColor::HexArgb)) : QString();
+    button->setStyleSheet(QStringLiteral("QToolButton { %1 background: transparent; border: none; padding-top: 4px; }"
+                                         " QToolButton:checked, QToolButton:pressed { %1 background: transparent; }"
+                                         " QToolButton:hover { %1 background: rgba(127, 127, 127, 24); }")
+                              .arg(text));
   }
 }
 

@@ -10,7 +10,8 @@ class QHBoxLayout;
 class QToolButton;
 class TabBarItem;
 
-// The row of tabs under a tab bar controller.
+// The row of tabs under a tab bar controller. Titles and icons take the tint colour on the selected tab and the
+// unselected tint on the others; the selected tab is shown by its colour alone, not as a pressed button.
 class TabBar : public QWidget {
   Q_OBJECT
  public:
@@ -30,6 +31,12 @@ class TabBar : public QWidget {
   std::optional<QColor> unselectedItemTintColor() const { return unselectedTint_; }
   void setUnselectedItemTintColor(const QColor& color);
 
+  // Whether the last tab stands at the reading start (rightmost right to left, leftmost left to right) and the
+  // first at the far end; by default the first tab leads.
+  bool lastTabAtReadingStart() const { return lastFirst_; }
+  void setLastTabAtReadingStart(bool lastFirst);
+
+  // The buttons by tab index.
   QList<QToolButton*> buttons() const { return buttons_; }
 
  signals:
@@ -40,11 +47,13 @@ class TabBar : public QWidget {
 
  private:
   void refresh();
+  void placeButtons();
 
   QHBoxLayout* row_;
   QList<TabBarItem*> items_;
   QList<QToolButton*> buttons_;
   int selected_ = -1;
+  bool lastFirst_ = false;
   std::optional<QColor> background_;
   QPixmap image_;
   std::optional<QColor> tint_;

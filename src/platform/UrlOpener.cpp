@@ -2,6 +2,8 @@
 
 #include <QDesktopServices>
 
+#include "platform/SchemeHandler.h"
+
 namespace {
 std::unique_ptr<UrlOpener>& current() {
   static std::unique_ptr<UrlOpener> opener = std::make_unique<DesktopUrlOpener>();
@@ -15,4 +17,6 @@ void UrlOpener::setShared(std::unique_ptr<UrlOpener> opener) {
   current() = opener ? std::move(opener) : std::make_unique<DesktopUrlOpener>();
 }
 
-bool DesktopUrlOpener::openURL(const QUrl& url) { return url.isValid() && QDesktopServices::openUrl(url); }
+bool DesktopUrlOpener::openURL(const QUrl& url) {
+  return url.isValid() && SchemeHandler::canOpen(url) && QDesktopServices::openUrl(url);
+}

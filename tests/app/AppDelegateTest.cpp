@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include "AppFixture.h"
 #include "Doubles.h"
 #include "app/AppDelegate.h"
 #include "platform/Config.h"
@@ -10,15 +11,19 @@
 
 namespace {
 
-class AppDelegateTest : public ::testing::Test {
+class AppDelegateTest : public AppFixture {
  protected:
   void SetUp() override {
+    AppFixture::SetUp();
     auto push = std::make_unique<FakePushClient>();
     pushClient = push.get();
     PushClient::setShared(std::move(push));
     QFile::remove(statePath());
   }
-  void TearDown() override { PushClient::setShared(nullptr); }
+  void TearDown() override {
+    PushClient::setShared(nullptr);
+    AppFixture::TearDown();
+  }
   static QString statePath() { return Files::documentsFolder() + "/state.sqlite"; }
   FakePushClient* pushClient = nullptr;
   UrlOpenerRecorder opener;

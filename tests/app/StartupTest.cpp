@@ -9,8 +9,10 @@
 #include <QPointer>
 #include <QToolButton>
 
+#include "AppFixture.h"
 #include "FakeSite.h"
 #include "Pictures.h"
+#include "SiteDocs.h"
 #include "Wait.h"
 #include "app/MainStoryboard.h"
 #include "app/VCSplash.h"
@@ -29,71 +31,36 @@
 
 namespace {
 
-// A screen destroyed with the one it was presented over goes one round of deletions later.
-void flushDeletes() {
-  for (int i = 0; i < 3; ++i) QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
+const sitedocs::Language kFa = sitedocs::persian();
+const sitedocs::Language kEn = sitedocs::english();
+const sitedocs::Language kDeHidden{"3", "de", "Deutsch", "ltr", "hide"};
 
-struct Lang {
-  const char* id;
-  const char* slug;
-  const char* title;
-  const char* dir;
-  const char* display;
-};
-
-std::string langList(std::initializer_list<Lang> langs) {
-  Json list = Json::array();
-  for (const Lang& l : langs)
-    list.push_back({{"ID", l.id},
-                    {"slug", l.slug},
-                    {"title", l.title},
-                    {"icon", ""},
-                    {"direction", l.dir},
-                    {"display", l.display}});
-  return Json{{"language", list}}.dump();
-}
-
-const Lang kFa{"1", "fa", "فارسی", "rtl", "show"};
-const Lang kEn{"2", "en", "English", "ltr", "show"};
-const Lang kDeHidden{"3", "de", "Deutsch", "ltr", "hide"};
+std::string langList(const std::vector<sitedocs::Language>& langs) { return sitedocs::languages(langs).dump(); }
 
 // Tab titles with their English words (language 2), written in code.
 std::string wordList() {
-  Json words = Json::array();
+  std::vector<sitedocs::Word> words;
   const std::pair<const char*, const char*> pairs[] = {
       {"پروفایل", "Profile"}, {"جستجو", "Search"}, {"دسته بندی ها", "Categories"}, {"آگهی ها", "Ads"}};
   int id = 10;
   for (const auto& [fa, en] : pairs) {
-    words.push_back({{"word_id", std::to_string(id)}, {"lang_id", "234415"}, {"translate", fa}});
-    words.push_back({{"word_id", std::to_string(id)}, {"lang_id", "2"}, {"translate", en}});
-    ++id;
+    words.push_back({id, 234415, fa});
+    words.push_back({id++, 2, en});
   }
-  return Json{{"words", words}}.dump();
+  return sitedocs::words(words).dump();
 }
 
-class StartupTest : public ::testing::Test {
+class StartupTest : public AppFixture {
  protected:
   void SetUp() override {
-    UserDefaults::standard().clear();
-    QFile::remove(Files::documentsFolder() + QStringLiteral("/dic.sqlite"));
-    m_ml_Dic::forgetTranslations();
-    Storyboard::main().clear();
+    AppFixture::SetUp();
     MainStoryboard::registerScreens();
-    site.install();
     site.reply("tarvex_setting", settingsDoc());
     site.reply("tarvex_get_word", wordList());
     site.reply("tarvex_get_lang", langList({kFa, kEn, kDeHidden}));
     site.reply("/api/newav", R"({"av":{"install_id":"77"}})");
     site.reply("/images/splash.png", picture(Qt::darkCyan));
   }
-  void TearDown() override {
-    window.reset();
-    flushDeletes();
-    UserDefaults::standard().clear();
-    Window::applyLayoutDirection();
-  }
-
   std::string settingsDoc() const {
     return Json{{"app_setting", {{"str_imgsplash", ss(site.url() + "/images/splash.png")}, {"clr_act_bg", "1E88E5"}}},
                 {"cp_options", {{"curr_symbol", "تومان"}}}}
@@ -123,9 +90,6 @@ class StartupTest : public ::testing::Test {
     for (QToolButton* b : tabs->tabBar()->buttons()) titles << b->text();
     return titles;
   }
-
-  FakeSite site;
-  std::unique_ptr<Window> window;
 };
 
 TEST_F(StartupTest, AsksSettingsWordsLanguagesInTurnAndReportsUsage) {
@@ -247,14 +211,18 @@ TEST_F(StartupTest, NoReplyKeepsTheBusySplash) {
     else
       site.noReply("tarvex_setting");
     QPointer<VCSplash> splash = start();
-    spin(closedPort ? 500 : 300);
+    if (!closedPort) {
+      ASSERT_TRUE(waitUntil([&] { return site.count("tarvex_setting") == 1; }));
+    }
+    // The splash stays, however long a local reply would take.
+    EXPECT_FALSE(waitUntil([&] { return splash.isNull() || left() || !splash->loading->isAnimating(); }, 500));
     ASSERT_FALSE(splash.isNull()) << closedPort;
     EXPECT_EQ(window->rootViewController(), splash.data());
     EXPECT_EQ(window->visibleViewController(), splash.data());
     EXPECT_TRUE(splash->loading->isAnimating());
     EXPECT_EQ(site.count("tarvex_get_word"), 0u);
     window.reset();  // the user closes the window while the request waits
-    spin(50);
+    flushDeletes();
   }
 }
 

@@ -5,7 +5,8 @@
 #include <atomic>
 #include <mutex>
 
-#include "BrowseFixture.h"
+#include "AppFixture.h"
+#include "SiteDocs.h"
 #include "Wait.h"
 #include "browse/BrowseScreens.h"
 #include "browse/CellAds.h"
@@ -19,9 +20,8 @@
 #include "platform/NavigationController.h"
 #include "platform/Storyboard.h"
 #include "platform/Toast.h"
+#include "platform/UserDefaults.h"
 #include "platform/Window.h"
-
-using namespace browsetest;
 
 namespace {
 
@@ -29,34 +29,14 @@ namespace {
 class ChooserScreen : public ViewController {};
 
 // Ads of one page: ids page*100 + i.
-Json pageOf(int page, int n) {
-  Json ads = Json::array();
-  for (int i = 0; i < n; ++i)
-    ads.push_back({{"ID", page * 100 + i},
-                   {"post_title", "آگهی " + std::to_string(page * 100 + i)},
-                   {"post_date", "2026-01-01 10:00:00"},
-                   {"images", nullptr},
-                   {"sticky", 0},
-                   {"post_meta", {{"cp_price", {"1000"}}}}});
-  return ads;
-}
+Json pageOf(int page, int n) { return sitedocs::ads(page * 100, n); }
 
-class AdsListTest : public ::testing::Test {
+class AdsListTest : public AppFixture {
  protected:
   void SetUp() override {
-    UserDefaults::standard().clear();
-    Toast::clearShownTexts();
-    Storyboard::main().clear();
+    AppFixture::SetUp();
     registerBrowseScreens(Storyboard::main());
-    site.install();
-    storeSettings(settingsDoc());
-  }
-  void TearDown() override {
-    window.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    Storyboard::main().clear();
-    UserDefaults::standard().clear();
-    Window::applyLayoutDirection();
+    sitedocs::storeSettings(sitedocs::settings());
   }
 
   // Answers page p with pageSizes[p - 1] ads, and no ads past them.
@@ -72,12 +52,9 @@ class AdsListTest : public ::testing::Test {
   }
 
   VCAdsList* show() {
-    window = std::make_unique<Window>();
     list = new VCAdsList();
     list->setStoryboardIdentifier("VCAdsList");
-    nav = new NavigationController(list);
-    window->setRootViewController(nav);
-    window->makeKeyAndVisible();
+    nav = showInNavigation(list);
     return list;
   }
 
@@ -85,18 +62,20 @@ class AdsListTest : public ::testing::Test {
   bool rowsAre(int n) {
     return waitUntil([&] { return list->tbl_ads->numberOfRows() == n && !list->loading->isAnimating(); });
   }
-  // Scrolls to the last row as a user would, and lets any page request it causes arrive.
+  // Scrolls to the last row as a user would.
   void scrollToEnd() {
     list->tbl_ads->scrollToRow(list->tbl_ads->numberOfRows() - 1, TableView::ScrollPosition::Bottom);
-    spin(150);
+  }
+  void scrollToTop() { list->tbl_ads->scrollToRow(0, TableView::ScrollPosition::Top); }
+  // No further page request comes in the time a local reply takes many times over.
+  bool noMorePageRequests(size_t asked) {
+    return !waitUntil([&] { return pageRequests().size() > asked; }, 300);
   }
   void popTop() {
     nav->popViewController(false);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    flushDeletes();
   }
 
-  FakeSite site;
-  std::unique_ptr<Window> window;
   VCAdsList* list = nullptr;
   NavigationController* nav = nullptr;
 };
@@ -168,7 +147,7 @@ TEST_F(AdsListTest, PagesComeAsTheUserScrollsAndAShortOrEmptyPageEndsTheList) {
     scrollToEnd();
     ASSERT_TRUE(rowsAre(c.rows));
     scrollToEnd();
-    scrollToEnd();
+    ASSERT_TRUE(noMorePageRequests(3));
     const auto requests = pageRequests();
     ASSERT_EQ(requests.size(), 3u);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(json::number(requests[size_t(i)].in, "page"), i + 1);
@@ -194,8 +173,7 @@ TEST_F(AdsListTest, ChoosingAnotherMainFilterValueStartsTheListAgain) {
   picker->btnSelect->click();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(nav->topViewController(), list);
-  spin(100);
-  EXPECT_EQ(pageRequests().size(), 2u);
+  ASSERT_TRUE(noMorePageRequests(2));
   EXPECT_EQ(list->tbl_ads->numberOfRows(), 60);
 
   list->vMainFilter->click();
@@ -231,23 +209,23 @@ TEST_F(AdsListTest, AReplyForTheListBeforeARestartIsDropped) {
   PrefSetting().WriteKey("selected_main_filter", "تبریز");
   list->viewWillAppear(false);
   ASSERT_TRUE(rowsAre(4));
-  spin(700);
-  EXPECT_EQ(list->tbl_ads->numberOfRows(), 4);
+  // The slow reply of the list before comes in this time and must change nothing.
+  EXPECT_FALSE(waitUntil([&] { return list->tbl_ads->numberOfRows() != 4; }, 700));
+  EXPECT_EQ(pageRequests().size(), 2u);
   EXPECT_EQ(pageRequests().size(), 2u);
   EXPECT_EQ(qobject_cast<CellAds*>(list->tbl_ads->cellForRow(0))->lbl_title->text(), "آگهی 100");
 }
 
 TEST_F(AdsListTest, FirstStartPromptsOpenOnceEach) {
-  Json doc = settingsDoc();
+  Json doc = sitedocs::settings();
   doc["app_setting"]["first_login_filter_display"] = "1";
   doc["app_setting"]["first_login_category_filter_display"] = "1";
-  storeSettings(doc);
+  sitedocs::storeSettings(doc);
   Storyboard::main().registerScreen("VCSelectCat", [] { return new ChooserScreen(); });
   servePages({3});
   show();
   ASSERT_NE(qobject_cast<VCSelectMainFilter*>(nav->topViewController()), nullptr);
-  spin(100);
-  EXPECT_EQ(pageRequests().size(), 0u);
+  ASSERT_TRUE(noMorePageRequests(0));
 
   qobject_cast<VCSelectMainFilter*>(nav->topViewController())->btnSelect->click();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -270,9 +248,9 @@ TEST_F(AdsListTest, FirstStartPromptsOpenOnceEach) {
 }
 
 TEST_F(AdsListTest, PromptThatLeadsNowhereYetLetsTheListLoad) {
-  Json doc = settingsDoc();
+  Json doc = sitedocs::settings();
   doc["app_setting"]["first_login_category_filter_display"] = "1";
-  storeSettings(doc);
+  sitedocs::storeSettings(doc);
   servePages({2});
   show();
   ASSERT_TRUE(rowsAre(2));
@@ -281,7 +259,6 @@ TEST_F(AdsListTest, PromptThatLeadsNowhereYetLetsTheListLoad) {
 
   list->clickCat();  // no category chooser yet
   list->btn_send->trigger();
-  spin(50);
   EXPECT_EQ(nav->viewControllers().size(), 1);
 }
 
@@ -298,9 +275,43 @@ TEST_F(AdsListTest, TappedAdOpensItsPage) {
 
   // Back with the filters unchanged: no new request, rows kept.
   popTop();
-  spin(100);
-  EXPECT_EQ(pageRequests().size(), 1u);
+  ASSERT_TRUE(noMorePageRequests(1));
   EXPECT_EQ(list->tbl_ads->numberOfRows(), 3);
+}
+
+TEST_F(AdsListTest, FailedPageIsAskedAgainWhenTheUserNextReachesTheEnd) {
+  // Page 2 fails the first time it is asked for, as over a dropped connection.
+  std::atomic<int> page2Asked{0};
+  site.handle("tarvex_new_get_ads", [&page2Asked](const FakeRequest& r) {
+    const int page = json::number(r.in, "page");
+    FakeReply reply;
+    reply.body = pageOf(page, page <= 2 ? 30 : 5).dump();
+    if (page == 2 && page2Asked++ == 0) reply.body = "<html>bad gateway</html>";
+    return reply;
+  });
+  show();
+  ASSERT_TRUE(rowsAre(30));
+  scrollToEnd();
+  ASSERT_TRUE(waitUntil([] { return !Toast::shownTexts().isEmpty(); }));
+  EXPECT_EQ(Toast::shownTexts(), QStringList({"خطایی رخ داده است"}));
+  // Staying at the end asks nothing more: never a loop of requests.
+  ASSERT_TRUE(noMorePageRequests(2));
+  EXPECT_EQ(list->tbl_ads->numberOfRows(), 30);
+
+  // Reaching the end again asks for the same page once more, and the list goes on from there.
+  scrollToTop();
+  scrollToEnd();
+  ASSERT_TRUE(rowsAre(60));
+  scrollToEnd();
+  ASSERT_TRUE(rowsAre(65));
+  const auto requests = pageRequests();
+  ASSERT_EQ(requests.size(), 4u);
+  const int pages[] = {1, 2, 2, 3};
+  for (size_t i = 0; i < 4; ++i) EXPECT_EQ(json::number(requests[i].in, "page"), pages[i]);
+  scrollToEnd();
+  auto* last = qobject_cast<CellAds*>(list->tbl_ads->cellForRow(64));
+  ASSERT_NE(last, nullptr);
+  EXPECT_EQ(last->lbl_title->text(), "آگهی 304");
 }
 
 TEST_F(AdsListTest, FailedOrGarbledPageIsToldAndEndsTheList) {
@@ -316,10 +327,10 @@ TEST_F(AdsListTest, FailedOrGarbledPageIsToldAndEndsTheList) {
 }
 
 TEST_F(AdsListTest, SettingsDecideTheBarsAndTheMainFilterField) {
-  Json doc = settingsDoc();
+  Json doc = sitedocs::settings();
   doc["app_setting"].erase("mainpage_category_filter_display");
   doc["app_setting"].erase("main_filter_meta_name");
-  storeSettings(doc);
+  sitedocs::storeSettings(doc);
   PrefSetting().WriteKey("selected_main_filter", "تهران");
   servePages({1});
   show();
@@ -330,16 +341,20 @@ TEST_F(AdsListTest, SettingsDecideTheBarsAndTheMainFilterField) {
   // No field to narrow by: no member named after nothing.
   EXPECT_EQ(pageRequests()[0].in["filter"], Json::object());
 
-  // The chooser has no values then, and choosing keeps what is stored.
+  // The chooser has no values then; choosing clears the stored value, and the list reads "all" again.
   list->vMainFilter->click();
   auto* picker = qobject_cast<VCSelectMainFilter*>(nav->topViewController());
   ASSERT_NE(picker, nullptr);
   EXPECT_EQ(picker->picker->numberOfRows(), 0);
   picker->btnSelect->click();
-  EXPECT_EQ(PrefSetting().ReadKey("selected_main_filter"), "تهران");
+  flushDeletes();
+  EXPECT_EQ(nav->topViewController(), list);
+  EXPECT_EQ(PrefSetting().ReadKey("selected_main_filter"), "همه");
+  EXPECT_EQ(list->lblFilter->text(), "شهر : همه");
+  EXPECT_EQ(nav->navigationBar()->titleText(), "همه");
 
   doc["app_setting"].erase("mainpage_filter_display");
-  storeSettings(doc);
+  sitedocs::storeSettings(doc);
   show();
   ASSERT_TRUE(rowsAre(1));
   EXPECT_TRUE(list->vMainFilter->isHidden());
@@ -348,10 +363,10 @@ TEST_F(AdsListTest, SettingsDecideTheBarsAndTheMainFilterField) {
 }
 
 TEST_F(AdsListTest, SiteTextsInTheBarsAndThePickerShowAsWritten) {
-  Json doc = settingsDoc();
+  Json doc = sitedocs::settings();
   doc["app_setting"]["main_filter_meta_title"] = "<b>شهر</b>";
   doc["cp_ad_fields"][0]["field_values"] = "<i>تهران</i>";
-  storeSettings(doc);
+  sitedocs::storeSettings(doc);
   PrefSetting().WriteDicKey("selected__main_filter_cat", {{"id", 12}, {"title", "<u>اجاره</u>"}});
   servePages({1});
   show();
@@ -371,18 +386,12 @@ TEST_F(AdsListTest, SiteTextsInTheBarsAndThePickerShowAsWritten) {
 }
 
 TEST_F(AdsListTest, LeftToRightLanguageShowsTranslatedBarsAndLeftToRightRows) {
-  Json words = Json::array();
-  int id = 1;
-  for (auto [fa, en] : {std::pair{"همه", "All"},
-                        {"شهر", "City"},
-                        {"همه دستهها", "All categories"},
-                        {"انتخاب %@", "Choose %@"},
-                        {"ارسال آگهی", "Post an ad"}}) {
-    for (const char* lang : {"234415", "87"})
-      words.push_back({{"word_id", std::to_string(id)}, {"lang_id", lang}, {"translate", fa}});
-    words.push_back({{"word_id", std::to_string(id++)}, {"lang_id", "2"}, {"translate", en}});
-  }
-  m_ml_Dic().updateDic(qs(Json({{"words", words}}).dump()));
+  const Json words = sitedocs::translations(2, {{"همه", "All"},
+                                                {"شهر", "City"},
+                                                {"همه دستهها", "All categories"},
+                                                {"انتخاب %@", "Choose %@"},
+                                                {"ارسال آگهی", "Post an ad"}});
+  m_ml_Dic().updateDic(qs(words.dump()));
   m_ml_Setting().setLang("en", 2, "ltr");
   Window::applyLayoutDirection();
   servePages({2});

@@ -3,15 +3,15 @@
 #include <QApplication>
 #include <QLabel>
 
-#include "BrowseFixture.h"
+#include "AppFixture.h"
+#include "Pictures.h"
+#include "SiteDocs.h"
 #include "Wait.h"
 #include "browse/CellAds.h"
 #include "i18n/m_ml_Setting.h"
 #include "platform/ImageLoader.h"
 #include "platform/RelativeDateFormatter.h"
 #include "platform/UserDefaults.h"
-
-using namespace browsetest;
 
 namespace {
 
@@ -31,22 +31,18 @@ CellAdsOptions translated() {
   return o;
 }
 
-class CellAdsTest : public ::testing::Test {
+class CellAdsTest : public AppFixture {
  protected:
   void SetUp() override {
-    UserDefaults::standard().clear();
-    storeSettings(settingsDoc());
-  }
-  void TearDown() override {
-    UserDefaults::standard().clear();
-    QApplication::setLayoutDirection(Qt::RightToLeft);
+    AppFixture::SetUp();
+    sitedocs::storeSettings(sitedocs::settings());
   }
 
   // An ad as the site sends it, with the given members replaced or, for nullopt, removed.
   static Json ad(const Json& changes = Json::object()) {
     Json a = {{"ID", 7},
               {"post_title", "آپارتمان نوساز"},
-              {"post_date", postDate(QDateTime::currentDateTime().addDays(-3))},
+              {"post_date", sitedocs::postDate(QDateTime::currentDateTime().addDays(-3))},
               {"images", nullptr},
               {"sticky", 0},
               {"sold", 0},
@@ -68,7 +64,6 @@ class CellAdsTest : public ::testing::Test {
 };
 
 TEST_F(CellAdsTest, PictureIsTheFirstOfAListElseNoPicAndNoLoad) {
-  FakeSite site;
   site.reply("/images/first.png", picture(Qt::red));
   site.reply("/images/second.png", picture(Qt::blue));
   ASSERT_FALSE(ImageLoader::namedImage("no-pic").isNull());
@@ -79,8 +74,7 @@ TEST_F(CellAdsTest, PictureIsTheFirstOfAListElseNoPicAndNoLoad) {
     cell.fill(ad({{"images", images}}), 0, {});
     EXPECT_TRUE(showsNoPic(cell));
   }
-  spin(100);
-  EXPECT_EQ(site.requests().size(), 0u);
+  EXPECT_FALSE(site.waitForRequests(1, 100));
 
   CellAds cell;
   QStringList set;
@@ -99,11 +93,11 @@ TEST_F(CellAdsTest, PictureIsTheFirstOfAListElseNoPicAndNoLoad) {
 }
 
 TEST_F(CellAdsTest, ReusedRowDropsMarksAndThePictureOfTheAdBefore) {
-  FakeSite site;
   site.reply("/images/slow.png", picture(Qt::green, 300));
   CellAds cell;
   const Json meta = {{"cp_price", {"1500"}}, {"cp_ad_sold", {"yes"}}};
-  cell.fill(ad({{"images", {ss(site.url()) + "/images/slow.png"}}, {"sticky", 1}, {"post_meta", meta}}), 0,
+  const QString slow = site.url() + "/images/slow.png";
+  cell.fill(ad({{"images", {ss(slow)}}, {"sticky", 1}, {"post_meta", meta}}), 0,
             soldFrom(CellAdsOptions::SoldSource::Meta));
   EXPECT_TRUE(shown(cell.lbl_vip));
   EXPECT_TRUE(shown(cell.lbl_sold));
@@ -113,8 +107,8 @@ TEST_F(CellAdsTest, ReusedRowDropsMarksAndThePictureOfTheAdBefore) {
   EXPECT_FALSE(shown(cell.lbl_vip));
   EXPECT_FALSE(shown(cell.lbl_sold));
   cell.fill(ad(), 1, soldFrom(CellAdsOptions::SoldSource::Meta));
-  spin(600);  // the slow picture has come and gone by now
-  EXPECT_TRUE(showsNoPic(cell));
+  // The slow picture's time comes and goes without it reaching this row.
+  EXPECT_FALSE(waitUntil([&] { return !showsNoPic(cell); }, 600));
   EXPECT_FALSE(shown(cell.lbl_vip));
   EXPECT_FALSE(shown(cell.lbl_sold));
 }

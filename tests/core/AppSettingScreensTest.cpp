@@ -4,10 +4,13 @@
 #include <QCoreApplication>
 #include <QImage>
 
+#include "AppFixture.h"
 #include "FakeSite.h"
 #include "Pictures.h"
 #include "Wait.h"
-#include "core/AppSetting.h"
+#include "core/BarStyle.h"
+#include "core/ImagePreload.h"
+#include "core/NewAdEntry.h"
 #include "core/PrefSetting.h"
 #include "platform/ImageLoader.h"
 #include "platform/NavigationBar.h"
@@ -21,10 +24,10 @@
 
 namespace {
 
-class AppSettingScreensTest : public ::testing::Test {
+class AppSettingScreensTest : public AppFixture {
  protected:
   void SetUp() override {
-    UserDefaults::standard().clear();
+    AppFixture::SetUp();
     PrefSetting().WriteKey("setting", R"({"app_setting":{"clr_act_bg":"112233","clr_act_text":"ffffff",
                                           "clr_tab_bg":"445566","clr_tab_text":"ff0000"}})");
   }
@@ -39,23 +42,23 @@ TEST_F(AppSettingScreensTest, BarsTakeTheSettingsColours) {
   tabs.resize(390, 844);
   tabs.show();
 
-  AppSetting().setNavigationStyle(first);
+  BarStyle().setNavigationStyle(first);
   EXPECT_EQ(nav->navigationBar()->barTintColor(), QColor("#112233"));
   EXPECT_EQ(nav->navigationBar()->tintColor(), QColor("#ffffff"));
   EXPECT_EQ(nav->navigationBar()->titleColor(), QColor("#ffffff"));
 
-  AppSetting().setTabBarStyle(first);
+  BarStyle().setTabBarStyle(first);
   EXPECT_EQ(nav->tabBarItem()->font()->pointSize(), PrefSetting::getFont(10).pointSize());
   EXPECT_EQ(second->tabBarItem()->font()->pointSize(), PrefSetting::getFont(10).pointSize());
 
   // A screen outside any bar is left alone.
   ViewController alone;
-  AppSetting().setNavigationStyle(&alone);
-  AppSetting().setTabBarStyle(&alone);
+  BarStyle().setNavigationStyle(&alone);
+  BarStyle().setTabBarStyle(&alone);
 }
 
 TEST_F(AppSettingScreensTest, ImageWithColorFillsItsBounds) {
-  const QImage image = AppSetting::imageWithColor(QColor("#445566"), QRect(0, 0, 40, 10)).toImage();
+  const QImage image = BarStyle::imageWithColor(QColor("#445566"), QRect(0, 0, 40, 10)).toImage();
   EXPECT_EQ(image.pixelColor(0, 0), QColor("#445566"));
   EXPECT_EQ(image.pixelColor(image.width() - 1, image.height() - 1), QColor("#445566"));
 }
@@ -63,20 +66,19 @@ TEST_F(AppSettingScreensTest, ImageWithColorFillsItsBounds) {
 TEST_F(AppSettingScreensTest, NewAdPushesTheCategoryChooserWhenThereIsOne) {
   auto* root = new ViewController();
   NavigationController nav(root);
-  AppSetting::goNewAD(&nav);
+  NewAdEntry::goNewAD(&nav);
   EXPECT_EQ(nav.viewControllers().size(), 1);
 
   Storyboard::main().registerScreen("VCSelectCat", [] { return new ViewController(); });
-  AppSetting::goNewAD(&nav);
+  NewAdEntry::goNewAD(&nav);
   ASSERT_EQ(nav.viewControllers().size(), 2);
   EXPECT_EQ(nav.topViewController()->property("callType").toInt(), 1);
 }
 
 TEST_F(AppSettingScreensTest, PreloadSkipsTextsThatAreNoUrl) {
-  FakeSite site;
   site.reply("/a.png", picture(Qt::red));
   const QString good = site.url() + "/a.png";
-  AppSetting::preloadImages({"not a url", "", good});
+  ImagePreload::preloadImages({"not a url", "", good});
   ASSERT_TRUE(waitUntil([&] { return ImageLoader::shared().isInMemory(good); }));
   EXPECT_EQ(site.count("/a.png"), 1u);
 }

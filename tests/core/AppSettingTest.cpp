@@ -3,6 +3,8 @@
 
 #include <functional>
 
+#include "AppFixture.h"
+#include "core/AdForms.h"
 #include "core/AppSetting.h"
 #include "core/PrefSetting.h"
 #include "platform/UserDefaults.h"
@@ -12,10 +14,7 @@ namespace {
 void storeSetting(const QString& text) { PrefSetting().WriteKey(QStringLiteral("setting"), text); }
 void storeSetting(const Json& doc) { storeSetting(qs(doc.dump())); }
 
-class AppSettingTest : public ::testing::Test {
- protected:
-  void SetUp() override { UserDefaults::standard().clear(); }
-};
+class AppSettingTest : public AppFixture {};
 
 // Every operation that reads the document, with what it gives when no document is readable.
 void expectNoDocumentAnswers() {
@@ -39,9 +38,9 @@ void expectNoDocumentAnswers() {
   EXPECT_TRUE(s.getFields().empty());
   EXPECT_EQ(s.getFieldIcon(QStringLiteral("price")), QStringLiteral(""));
   EXPECT_EQ(s.getColor(QStringLiteral("clr_act_bg")), AppSetting::fallbackColor());
-  EXPECT_FALSE(s.getFormByCatID(12).has_value());
-  EXPECT_FALSE(s.getFieldsForInsert(12).has_value());
-  EXPECT_TRUE(s.getFieldsForSearch(12).empty());
+  EXPECT_FALSE(AdForms().getFormByCatID(12).has_value());
+  EXPECT_FALSE(AdForms().getFieldsForInsert(12).has_value());
+  EXPECT_TRUE(AdForms().getFieldsForSearch(12).empty());
 }
 
 TEST_F(AppSettingTest, UnreadableDocumentGivesNothingAndStoresNothing) {
@@ -82,7 +81,7 @@ TEST_F(AppSettingTest, ValuesOfTheWrongTypeGiveNoCrashAndNoValue) {
   EXPECT_TRUE(s.getADSPackages().empty());
   EXPECT_EQ(s.getFieldIcon(QStringLiteral("price")), QStringLiteral(""));
   // The form with a text "form_cats" is found past the malformed rows; it has no field rows to pair with.
-  const auto form = s.getFormByCatID(12);
+  const auto form = AdForms().getFormByCatID(12);
   ASSERT_TRUE(form.has_value());
   EXPECT_TRUE(form->empty());
 

@@ -3,6 +3,7 @@
 
 #include <QFile>
 
+#include "AppFixture.h"
 #include "core/DBHelper.h"
 #include "platform/Files.h"
 #include "platform/UserDefaults.h"
@@ -19,13 +20,16 @@ void makeDatabase(const char* sql) {
   sqlite3_close(db);
 }
 
-class DBHelperTest : public ::testing::Test {
+class DBHelperTest : public AppFixture {
  protected:
   void SetUp() override {
-    UserDefaults::standard().clear();
+    AppFixture::SetUp();
     QFile::remove(documentsCopy());
   }
-  void TearDown() override { QFile::remove(documentsCopy()); }
+  void TearDown() override {
+    QFile::remove(documentsCopy());
+    AppFixture::TearDown();
+  }
 };
 
 TEST_F(DBHelperTest, ProvincesComeInIdOrder) {

@@ -1,6 +1,8 @@
 // The field definitions that the new-ad form and the advanced search build their views from.
 #include <gtest/gtest.h>
 
+#include "AppFixture.h"
+#include "core/AdForms.h"
 #include "core/AppSetting.h"
 #include "core/PrefSetting.h"
 #include "platform/UserDefaults.h"
@@ -43,10 +45,10 @@ const char* const kSettings = R"({
   }
 })";
 
-class FormDefsTest : public ::testing::Test {
+class FormDefsTest : public AppFixture {
  protected:
   void SetUp() override {
-    UserDefaults::standard().clear();
+    AppFixture::SetUp();
     PrefSetting().WriteKey(QStringLiteral("setting"), QString::fromUtf8(kSettings));
   }
 
@@ -60,7 +62,7 @@ class FormDefsTest : public ::testing::Test {
 TEST_F(FormDefsTest, FirstFormNamingTheCategoryGivesItsFieldsByPosition) {
   for (int cat : {12, 30}) {
     SCOPED_TRACE(cat);
-    const auto form = AppSetting().getFormByCatID(cat);
+    const auto form = AdForms().getFormByCatID(cat);
     ASSERT_TRUE(form.has_value());
     // Positions compare as numbers (10 after 9); equal positions keep the form's order.
     EXPECT_EQ(names(*form), (std::vector<std::string>{"extra", "extra2", "price", "map", "city", "rooms"}));
@@ -71,7 +73,7 @@ TEST_F(FormDefsTest, FirstFormNamingTheCategoryGivesItsFieldsByPosition) {
 }
 
 TEST_F(FormDefsTest, DefinitionCopiesTheFormRowAndTakesTheFieldRowAndItsSetting) {
-  const FieldDefs form = AppSetting().getFieldsForInsert(12).value();
+  const FieldDefs form = AdForms().getFieldsForInsert(12).value();
   ASSERT_EQ(form.size(), 6u);
   EXPECT_EQ(form[2], Json::parse(R"({"meta_id": "a", "form_id": "7", "field_id": "1", "field_pos": 3,
       "field_req": "1", "field_search": "1", "field_name": "price", "field_label": "قیمت",
@@ -87,7 +89,7 @@ TEST_F(FormDefsTest, DefinitionCopiesTheFormRowAndTakesTheFieldRowAndItsSetting)
 }
 
 TEST_F(FormDefsTest, CategoriesWithoutAFormAndFormsWithoutFields) {
-  AppSetting s;
+  AdForms s;
   for (int cat : {2, 1, 3, 0, -12}) {
     SCOPED_TRACE(cat);
     EXPECT_FALSE(s.getFormByCatID(cat).has_value());
@@ -100,7 +102,7 @@ TEST_F(FormDefsTest, CategoriesWithoutAFormAndFormsWithoutFields) {
 }
 
 TEST_F(FormDefsTest, SearchKeepsSearchableFieldsAndRequiresNone) {
-  AppSetting s;
+  AdForms s;
   const FieldDefs search = s.getFieldsForSearch(12);
   EXPECT_EQ(names(search), (std::vector<std::string>{"price", "map", "city"}));
   for (const FieldDef& d : search) EXPECT_EQ(d["field_req"], "0") << d.dump();
@@ -110,7 +112,7 @@ TEST_F(FormDefsTest, SearchKeepsSearchableFieldsAndRequiresNone) {
 }
 
 TEST_F(FormDefsTest, EachCallOwnsItsDefinitions) {
-  AppSetting s;
+  AdForms s;
   FieldDefs first = s.getFormByCatID(12).value();
   first[0]["field_label"] = "changed";
   first.clear();

@@ -11,14 +11,14 @@
 #include <QTextEdit>
 #include <QToolButton>
 
+#include "AppFixture.h"
 #include "core/PrefSetting.h"
 #include "platform/UserDefaults.h"
 
 namespace {
 
-class PrefSettingTest : public ::testing::Test {
+class PrefSettingTest : public AppFixture {
  protected:
-  void SetUp() override { UserDefaults::standard().clear(); }
   PrefSetting pref;
 };
 

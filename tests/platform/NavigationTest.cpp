@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QHash>
+#include <QLayout>
 #include <QPointer>
 #include <QToolButton>
+#include <cmath>
 #include <memory>
 
 #include "FakeSite.h"
@@ -193,6 +196,91 @@ TEST_F(NavigationTest, TabsSwitchScreensAndKeepEachStack) {
 
   tabs->setSelectedIndex(7);  // out of range: nothing changes
   EXPECT_EQ(tabs->selectedIndex(), 0);
+}
+
+// The colour most of the picture has.
+QColor dominant(const QImage& image) {
+  QHash<QRgb, int> counts;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) ++counts[image.pixel(x, y) | 0xff000000];
+  QRgb best = 0;
+  int most = -1;
+  for (auto it = counts.begin(); it != counts.end(); ++it)
+    if (it.value() > most) {
+      most = it.value();
+      best = it.key();
+    }
+  return QColor::fromRgb(best);
+}
+
+// The contrast ratio of two colours (1 to 21).
+double contrast(const QColor& a, const QColor& b) {
+  const auto luminance = [](const QColor& c) {
+    const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+  };
+  const double la = luminance(a) + 0.05;
+  const double lb = luminance(b) + 0.05;
+  return std::max(la, lb) / std::min(la, lb);
+}
+
+TEST_F(NavigationTest, BarButtonsKeepTheirTextReadableUnderThePointerAndWhenPressed) {
+  auto* a = new LoggingScreen("A");
+  a->navigationItem()->setRightBarButtonItems({new BarButtonItem("ثبت آگهی", a)});
+  NavigationController* nav = showStack(a);
+  NavigationBar* bar = nav->navigationBar();
+  bar->setBarTintColor(QColor("#d32f2f"));
+  BarButtonAppearance::shared().setColor(Qt::white);
+  QToolButton* button = bar->itemButtons().value(0);
+  ASSERT_NE(button, nullptr);
+  for (const char* state : {"normal", "hover", "pressed"}) {
+    SCOPED_TRACE(state);
+    button->setAttribute(Qt::WA_UnderMouse, std::string(state) != "normal");
+    button->setDown(std::string(state) == "pressed");
+    const QImage shot = bar->grab(button->geometry()).toImage();
+    EXPECT_GE(contrast(dominant(shot), Qt::white), 3.0);
+  }
+}
+
+TEST_F(NavigationTest, TabBarCanLeadWithItsLastTabInEitherDirectionAndTintsTheSelectedOne) {
+  auto* tabs = new TabBarController();
+  QList<ViewController*> screens;
+  for (const char* name : {"profile", "search", "categories", "list"}) {
+    auto* nav = new NavigationController(new LoggingScreen(name));
+    nav->tabBarItem()->setTitle(name);
+    QPixmap icon(32, 32);
+    icon.fill(QColor(0x55, 0x55, 0x55));
+    nav->tabBarItem()->setIcon(QIcon(icon));
+    screens.append(nav);
+  }
+  tabs->setViewControllers(screens);
+  tabs->tabBar()->setLastTabAtReadingStart(true);
+  tabs->tabBar()->setBackgroundColor(Qt::white);
+  tabs->tabBar()->setTintColor(QColor("#1e88e5"));
+  tabs->tabBar()->setUnselectedItemTintColor(QColor("#9e9e9e"));
+  tabs->setSelectedIndex(3);
+  window->setRootViewController(tabs);
+  window->show();
+  const QList<QToolButton*> buttons = tabs->tabBar()->buttons();
+  for (const Qt::LayoutDirection direction : {Qt::RightToLeft, Qt::LeftToRight}) {
+    SCOPED_TRACE(direction == Qt::RightToLeft ? "right to left" : "left to right");
+    tabs->tabBar()->setLayoutDirection(direction);
+    tabs->tabBar()->layout()->activate();
+    // The list leads, then categories, search and profile, in reading order.
+    for (int i = 0; i < 3; ++i) {
+      const bool before =
+          direction == Qt::RightToLeft ? buttons[i + 1]->x() > buttons[i]->x() : buttons[i + 1]->x() < buttons[i]->x();
+      EXPECT_TRUE(before) << i;
+    }
+  }
+  // The selected tab shows the tint in its icon and title, with no pressed panel behind it.
+  QToolButton* selected = buttons[3];
+  const QImage icon = selected->icon().pixmap(selected->iconSize()).toImage();
+  EXPECT_EQ(icon.pixelColor(icon.width() / 2, icon.height() / 2).rgb(), QColor("#1e88e5").rgb());
+  const QImage other = buttons[0]->icon().pixmap(buttons[0]->iconSize()).toImage();
+  EXPECT_EQ(other.pixelColor(other.width() / 2, other.height() / 2).rgb(), QColor("#9e9e9e").rgb());
+  EXPECT_TRUE(selected->styleSheet().contains("#ff1e88e5"));
+  EXPECT_EQ(dominant(tabs->tabBar()->grab(selected->geometry()).toImage()).rgb(), QColor(Qt::white).rgb());
 }
 
 // A screen that asks the site for something when it loads.

@@ -7,10 +7,12 @@
 
 #include "FreshHome.h"
 #include "app/Application.h"
+#include "platform/WebViewProfile.h"
 
 int main(int argc, char** argv) {
   QTemporaryDir home;
   useFreshHome(home.path().toUtf8());
+  WebViewProfile::prepareProcess();
   ::testing::InitGoogleTest(&argc, argv);
   QApplication app(argc, argv);
   Application::prepare(app);

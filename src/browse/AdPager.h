@@ -1,0 +1,50 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "browse/AdListRequest.h"
+#include "browse/AdRows.h"
+#include "browse/LatestAdRequest.h"
+
+class BusyIndicator;
+class TableView;
+
+// An ad list that grows by pages of a fixed size while the user scrolls. The screen says how a page is asked for
+// (URL and body for a page number and size) and keeps its own table delegate; the pager fills the table by the shared
+// cell rule and asks for the next page when the last row of a full page shows. A short or empty page ends the list. A
+// failed page ends nothing: it is asked for again the next time the user reaches the last row (once per reaching).
+// restart() empties the list and drops the reply of any page still under way.
+class AdPager {
+ public:
+  using PageRequest = std::function<AdListRequest(int page, int count)>;
+
+  AdPager(int pageSize, PageRequest request);
+
+  // The table whose data source the pager becomes, and the busy indicator it shows while a page is under way.
+  void attach(TableView* table, BusyIndicator* busy);
+  // Wording of the rows (time, sold mark); the paging members are the pager's own.
+  CellAdsOptions& cellOptions() { return rows_.options; }
+  // Called after a page that failed or did not parse, for the screen's own message.
+  std::function<void()> onFailed;
+
+  void restart();
+  void nextPage();
+
+  const AdRows& rows() const { return rows_; }
+  int pageSize() const { return pageSize_; }
+  int pagesAsked() const { return pagesAsked_; }
+
+ private:
+  void received(const std::vector<Json>& ads);
+  void failed();
+  void setPagesAsked(int pages);
+  void busy(bool on);
+
+  const int pageSize_;
+  PageRequest request_;
+  int pagesAsked_ = 0;
+  AdRows rows_;
+  LatestAdRequest fetch_;
+  BusyIndicator* busy_ = nullptr;
+};

@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QLoggingCategory>
+
+// The log lines of the ad lists and the ad page.
+Q_DECLARE_LOGGING_CATEGORY(lcBrowse)

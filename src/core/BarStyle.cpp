@@ -1,0 +1,47 @@
+#include "core/BarStyle.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QPixmap>
+
+#include "core/AppSetting.h"
+#include "core/PrefSetting.h"
+#include "platform/NavigationBar.h"
+#include "platform/NavigationController.h"
+#include "platform/TabBar.h"
+#include "platform/TabBarController.h"
+#include "platform/TabBarItem.h"
+#include "platform/ViewController.h"
+
+void BarStyle::setNavigationStyle(ViewController* screen) const {
+  NavigationController* navigation = screen ? screen->navigationController() : nullptr;
+  if (!navigation) return;
+  NavigationBar* bar = navigation->navigationBar();
+  bar->setBarTintColor(AppSetting().getColor(QStringLiteral("clr_act_bg")));
+  bar->setTintColor(AppSetting().getColor(QStringLiteral("clr_act_text")));
+  bar->setTitleTextAttributes(AppSetting().getColor(QStringLiteral("clr_act_text")), PrefSetting::getFont(17));
+}
+
+void BarStyle::setTabBarStyle(ViewController* screen) const {
+  TabBarController* tabs = screen ? screen->tabBarController() : nullptr;
+  if (!tabs) return;
+  TabBar* bar = tabs->tabBar();
+  bar->setBackgroundImage(
+      imageWithColor(AppSetting().getColor(QStringLiteral("clr_tab_bg")), QRect(0, 0, bar->width(), bar->height())));
+  QColor text = AppSetting().getColor(QStringLiteral("clr_tab_text"));
+  bar->setTintColor(text);
+  text.setAlphaF(0.7f);
+  bar->setUnselectedItemTintColor(text);
+  for (ViewController* vc : tabs->viewControllers())
+    if (vc && vc->tabBarItem()) vc->tabBarItem()->setFont(PrefSetting::getFont(10));
+}
+
+QPixmap BarStyle::imageWithColor(const QColor& color, const QRect& bounds) {
+  const qreal scale = qApp ? qApp->devicePixelRatio() : 1.0;
+  QPixmap image(QSize(qMax(1, bounds.width()), qMax(1, bounds.height())) * scale);
+  image.setDevicePixelRatio(scale);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  painter.fillRect(QRect(QPoint(0, 0), bounds.size()), color);
+  return image;
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QUrl>
+
+// Whether a program on this machine handles a URL's scheme (tel:, sms:, mailto:, ...). Where the desktop cannot
+// tell, the answer is yes and opening the URL decides.
+namespace SchemeHandler {
+
+bool canOpen(const QUrl& url);
+
+}  // namespace SchemeHandler

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+// Phone calls, text messages and e-mails through the URL opener. Every part (number, subject, body) is
+// percent-encoded as a component of its own, so spaces, "&", "?" and "#" in it cannot change the URL. When
+// nothing on the machine handles the URL the user is told so in a toast, never left without an answer.
+namespace SystemLauncher {
+
+QUrl callUrl(const QString& number);
+QUrl messageUrl(const QString& number, const QString& body);
+QUrl mailUrl(const QString& subject, const QString& body);
+
+// Each answers whether the URL was handed on.
+bool call(const QString& number);
+bool sendMessage(const QString& number, const QString& body);
+// Opens the URL, or shows the toast that no program handles its kind.
+bool open(const QUrl& url);
+
+}  // namespace SystemLauncher

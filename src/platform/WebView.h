@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QPointer>
+#include <QUrl>
+#include <QVariant>
+#include <QWidget>
+#include <functional>
+
+#include "platform/WebViewDelegate.h"
+
+class QWebChannel;
+class QWebEngineView;
+class WebViewPage;
+
+// Shows an HTML text in the application's shared off-the-record web profile. Pages run no script unless the screen
+// turns JavaScript on, never read local files, and follow the content-security policy the screen sets. The delegate
+// is asked before every main-frame navigation.
+class WebView : public QWidget {
+  Q_OBJECT
+ public:
+  explicit WebView(QWidget* parent = nullptr);
+  ~WebView() override;
+
+  void setDelegate(WebViewDelegate* delegate) { delegate_ = delegate; }
+  WebViewDelegate* delegate() const { return delegate_; }
+
+  // Shows the text. Relative references resolve against baseUrl; WebViewProfile::bundleUrl() makes them bundled
+  // files. Without a base URL the page has an opaque origin.
+  void loadHTMLString(const QString& html, const QUrl& baseUrl = {});
+
+  // Off by default; applies from the next load.
+  void setJavaScriptEnabled(bool enabled);
+  bool javaScriptEnabled() const;
+  // Put into every text loaded from now on (a <meta> policy); empty for none.
+  void setContentSecurityPolicy(const QString& policy) { contentSecurityPolicy_ = policy; }
+  QString contentSecurityPolicy() const { return contentSecurityPolicy_; }
+
+  // The height of the laid-out page; 0 before the first layout.
+  int contentHeight() const { return contentHeight_; }
+  // When on, the view's height follows the height of its content (pages that are part of a longer screen).
+  void setSizesToContent(bool on);
+
+  QString title() const;
+  // Runs a script in the page (JavaScript must be on) and hands its result to the callback on the main thread.
+  void evaluateJavaScript(const QString& script, std::function<void(const QVariant&)> callback = {});
+  // Objects published to the page's scripts through Qt WebChannel ("qt.webChannelTransport").
+  void setWebChannel(QWebChannel* channel);
+
+ private:
+  friend class WebViewPage;
+  bool askDelegate(const QUrl& url, WebViewNavigationType type);
+  void onContentsSize(const QSizeF& size);
+
+  QWebEngineView* view_;
+  WebViewPage* page_;
+  WebViewDelegate* delegate_ = nullptr;
+  QString contentSecurityPolicy_;
+  int contentHeight_ = 0;
+  bool sizesToContent_ = false;
+};

@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include "FakeSite.h"
+#include "Wait.h"
+#include "WebTap.h"
+#include "platform/WebView.h"
+#include "platform/WebViewProfile.h"
+
+namespace {
+
+// Records what the view asked and told; refuses clicked links when told to.
+struct Recorder : WebViewDelegate {
+  bool shouldStartLoadWithRequest(WebView*, const QUrl& url, WebViewNavigationType type) override {
+    asked.append({url, type});
+    return !(refuseClicks && type == WebViewNavigationType::LinkClicked);
+  }
+  void webViewDidFinishLoad(WebView*) override { ++finished; }
+  void webViewContentHeightDidChange(WebView*, int h) override { height = h; }
+  bool clicked(const QUrl& url) const {
+    for (const auto& a : asked)
+      if (a.first == url && a.second == WebViewNavigationType::LinkClicked) return true;
+    return false;
+  }
+  QList<QPair<QUrl, WebViewNavigationType>> asked;
+  bool refuseClicks = false;
+  int finished = 0;
+  int height = 0;
+};
+
+class WebViewTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    view.resize(400, 300);
+    view.setDelegate(&recorder);
+    view.show();
+  }
+  // Loads the text and waits for its finished load.
+  void load(const QString& html, const QUrl& base = {}) {
+    const int before = recorder.finished;
+    view.loadHTMLString(html, base);
+    ASSERT_TRUE(waitUntil([&] { return recorder.finished > before; }));
+  }
+
+  Recorder recorder;
+  WebView view;
+};
+
+TEST_F(WebViewTest, LoadsATextAsksForItsBaseUrlAndReportsTheFinishedLoadAndHeight) {
+  view.setSizesToContent(true);
+  load("<html><head><title>hello</title></head><body><div style='height:700px'>x</div></body></html>",
+       QUrl("http://127.0.0.1:1/page/"));
+  EXPECT_EQ(view.title().toStdString(), "hello");
+  ASSERT_FALSE(recorder.asked.isEmpty());
+  EXPECT_EQ(recorder.asked.first().first, QUrl("http://127.0.0.1:1/page/"));
+  EXPECT_EQ(recorder.asked.first().second, WebViewNavigationType::Other);
+  ASSERT_TRUE(waitUntil([&] { return view.contentHeight() >= 700; }));
+  EXPECT_EQ(view.height(), view.contentHeight());
+  EXPECT_EQ(recorder.height, view.contentHeight());
+}
+
+TEST_F(WebViewTest, AClickedLinkIsAskedAboutAndARefusalKeepsThePage) {
+  FakeSite site;
+  FakeReply next;
+  next.body = "<title>next</title>";
+  next.contentType = "text/html";
+  site.reply("/next", next);
+  const QUrl nextUrl(site.url() + "/next");
+  const QString page = QString("<title>first</title><a href='%1' style='display:block;position:fixed;inset:0'>go</a>")
+                           .arg(nextUrl.toString());
+
+  recorder.refuseClicks = true;
+  load(page);
+  ASSERT_TRUE(tapWeb(&view, {200, 150}));
+  ASSERT_TRUE(waitUntil([&] { return recorder.clicked(nextUrl); }));
+
+  // The link is still there to click (a followed link would have left this page), and the site saw nothing.
+  recorder.refuseClicks = false;
+  recorder.asked.clear();
+  ASSERT_TRUE(tapWeb(&view, {200, 150}));
+  ASSERT_TRUE(waitUntil([&] { return recorder.clicked(nextUrl); }));
+  ASSERT_TRUE(waitUntil([&] { return view.title() == "next"; }));
+  EXPECT_EQ(site.count("/next"), 1u);
+}
+
+TEST_F(WebViewTest, ScriptsRunOnlyWhenTurnedOnAndThePolicyAllowsThem) {
+  struct Case {
+    bool javaScript;
+    QString policy;
+    QString title;
+  } cases[] = {
+      {false, "", "before"},
+      {true, "", "ran"},
+      {true, "script-src 'none'", "before"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.policy.toStdString() + (c.javaScript ? " js" : " no js"));
+    view.setJavaScriptEnabled(c.javaScript);
+    view.setContentSecurityPolicy(c.policy);
+    load("<!DOCTYPE html><title>before</title><script>document.title = 'ran'</script>");
+    EXPECT_EQ(view.title(), c.title) << view.title().toStdString();
+  }
+}
+
+TEST_F(WebViewTest, LoadedTextReadsNoLocalFileButReachesTheBundle) {
+  QTemporaryDir dir;
+  QFile secret(dir.filePath("secret.txt"));
+  ASSERT_TRUE(secret.open(QIODevice::WriteOnly));
+  secret.write("secret");
+  secret.close();
+  const QString fileUrl = QUrl::fromLocalFile(secret.fileName()).toString();
+  const QString reader =
+      QString(
+          "<script>"
+          "function read(url, done) {"
+          "  try { var x = new XMLHttpRequest(); x.open('GET', url);"
+          "    x.onload = function () { done(x.responseText); };"
+          "    x.onerror = function () { done('blocked'); }; x.send(); }"
+          "  catch (e) { done('blocked'); } }"
+          "read('%1', function (t) {"
+          "  read('%2', function (b) { document.title = t + ',' + (b.length > 0 ? 'bundle' : ''); }); });"
+          "</script>")
+          .arg(fileUrl, WebViewProfile::bundleUrl("leaflet/LICENSE").toString());
+  view.setJavaScriptEnabled(true);
+  for (const QUrl& base :
+       {QUrl(), QUrl("http://127.0.0.1:1/"), QUrl::fromLocalFile(dir.path() + "/"), WebViewProfile::bundleUrl()}) {
+    SCOPED_TRACE(base.toString().toStdString());
+    load("<title>waiting</title>" + reader, base);
+    ASSERT_TRUE(waitUntil([&] { return view.title() != "waiting"; }));
+    EXPECT_EQ(view.title().toStdString(), "blocked,bundle");
+  }
+}
+
+}  // namespace

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QPointF>
+
+class QWidget;
+
+// What a user's hand does to a widget, delivered as the window system would: positions in the widget's
+// coordinates.
+void tapAt(QWidget* widget, QPointF at);
+// Press at one place, move in a few steps, release at another.
+void dragFrom(QWidget* widget, QPointF from, QPointF to);
+// A finger's stroke: touch down, move, lift.
+void touchStroke(QWidget* widget, QPointF from, QPointF to);
+// Mouse wheel notches; positive turns away from the user (up).
+void wheelNotches(QWidget* widget, int notches);
