@@ -7,6 +7,7 @@
 #include "core/PrefSetting.h"
 #include "i18n/m_ml_Dic.h"
 #include "platform/BusyIndicator.h"
+#include "platform/DoneBar.h"
 #include "platform/ViewController.h"
 
 namespace FormScreen {
@@ -18,8 +19,10 @@ void doneKeyboard(QWidget* screen) {
 void prepare(ViewController* screen, const QList<QLineEdit*>& fields, QPushButton* button, BusyIndicator* loading) {
   PrefSetting().setAllFonts(screen, 14);
   loading->stopAnimating();
-  for (QLineEdit* field : fields)
+  for (QLineEdit* field : fields) {
+    new DoneBar(field);
     QObject::connect(field, &QLineEdit::returnPressed, screen, [screen] { doneKeyboard(screen); });
+  }
 
   AppSetting settings;
   const QColor background = settings.getColor(QStringLiteral("clr_act_bg"));

@@ -1,7 +1,12 @@
 #include "account/VCProfile.h"
 
+#include <QPainter>
+#include <QPointer>
+
 #include "account/VCWebview.h"
 #include "core/AppSetting.h"
+#include "core/BarStyle.h"
+#include "core/NewAdEntry.h"
 #include "core/PrefSetting.h"
 #include "core/UserRecord.h"
 #include "i18n/m_ml_Dic.h"
@@ -10,12 +15,26 @@
 #include "platform/BarButtonAppearance.h"
 #include "platform/BarButtonItem.h"
 #include "platform/Config.h"
+#include "platform/ConfirmationDialog.h"
+#include "platform/IconFont.h"
 #include "platform/NavigationController.h"
 #include "ui_VCProfile.h"
 
 namespace {
 // What the main list stores for no main filter.
 const QString kAll = QStringLiteral("همه");
+
+// The picture of the logout question: the icon font's user.
+QPixmap userIcon() {
+  constexpr int kSide = 96;
+  QPixmap picture(kSide, kSide);
+  picture.fill(Qt::transparent);
+  QPainter painter(&picture);
+  painter.setFont(IconFont::font(64));
+  painter.setPen(Qt::white);
+  painter.drawText(picture.rect(), Qt::AlignCenter, IconFont::glyph(QStringLiteral("user")));
+  return picture;
+}
 }  // namespace
 
 VCProfile::VCProfile(QWidget* parent) : ViewController(parent) { setTitle(QStringLiteral("پروفایل")); }
@@ -93,8 +112,8 @@ void VCProfile::setAppreance() {
                         ic_login, ic_myads, ic_fav, ic_state, ic_rols, ic_about, ic_lang})
     label->setStyleSheet(textColour);
 
-  settings.setTabBarStyle(this);
-  settings.setNavigationStyle(this);
+  BarStyle().setTabBarStyle(this);
+  BarStyle().setNavigationStyle(this);
   v_lang->setVisible(!m_ml_Setting().hasOneLang());
 }
 
@@ -129,7 +148,27 @@ void VCProfile::clickLogin() {
     performSegue(QStringLiteral("goLogin"));
 }
 
-void VCProfile::goLogout() { logout(); }
+void VCProfile::goLogout() {
+  m_ml_Dic dic;
+  dic.openDB();
+  const QString leave = dic.textTranslate(QStringLiteral("خروج از حساب"));
+  const QString back = dic.textTranslate(QStringLiteral("بازگشت"));
+  dic.closeDB();
+
+  auto* dialog = new ConfirmationDialog();
+  dialog->setAction(leave, [profile = QPointer<VCProfile>(this)] {
+    if (profile) profile->logout();
+  });
+  dialog->setCloseButton(back);
+  dialog->setTitle(leave);
+  dialog->setSubtitle(QString());
+  dialog->setIcon(userIcon());
+  dialog->setAccentColor(Qt::white);
+  dialog->setIconTintColor(Qt::white);
+  dialog->setCustomViewColor(Qt::lightGray);
+  dialog->setBackgroundViewColor(Qt::white);
+  dialog->showOver(this);
+}
 
 void VCProfile::logout() {
   UserRecord::setHasLogin(false);
@@ -162,7 +201,7 @@ void VCProfile::clickLang() {
   if (NavigationController* nav = navigationController()) nav->pushViewController(new m_ml_VCChoseLang(), true);
 }
 
-void VCProfile::clickNewAD() { AppSetting::goNewAD(navigationController()); }
+void VCProfile::clickNewAD() { NewAdEntry::goNewAD(navigationController()); }
 
 void VCProfile::prepareForSegue(const Segue& segue, QObject* sender) {
   (void)sender;

@@ -5,7 +5,9 @@
 #include <QCoreApplication>
 #include <memory>
 
+#include "AppFixture.h"
 #include "FakeSite.h"
+#include "SiteDocs.h"
 #include "Wait.h"
 #include "app/MainStoryboard.h"
 #include "core/PrefSetting.h"
@@ -22,20 +24,14 @@ namespace accounttest {
 inline const QString kRefused = QStringLiteral("نام کاربری یا کلمه عبور صحیح نمی باشد.");
 inline const QString kFailed = QStringLiteral("خطایی رخ داده است");
 
+// The settings the account screens read: the common document with the profile's colours and the two HTML pages.
 inline Json settingsDoc() {
-  return Json::parse(R"({
-    "app_setting": {
-      "clr_act_bg": "1E88E5", "clr_act_text": "FFFFFF", "clr_tab_bg": "FAFAFA", "clr_tab_text": "1565C0",
-      "clr_pbtn_bg": "E3F2FD", "clr_pbtn_text": "0D47A1",
-      "main_filter_meta_name": "cp_city", "main_filter_meta_title": "شهر",
-      "str_tools_content": "<h3>قوانین</h3><p>آگهی باید واقعی باشد.</p>",
-      "str_about_content": "<p>درباره ما: 100% محلی</p>"
-    },
-    "cp_ad_fields": [
-      {"field_id": "1", "field_name": "cp_city", "field_label": "شهر", "field_type": "drop-down",
-       "field_values": "تهران,مشهد"}
-    ]
-  })");
+  Json doc = sitedocs::settings();
+  doc["app_setting"].update({{"clr_pbtn_bg", "E3F2FD"},
+                             {"clr_pbtn_text", "0D47A1"},
+                             {"str_tools_content", "<h3>قوانین</h3><p>آگهی باید واقعی باشد.</p>"},
+                             {"str_about_content", "<p>درباره ما: 100% محلی</p>"}});
+  return doc;
 }
 
 // A user already signed in on this device, with credentials of their own.
@@ -59,31 +55,19 @@ inline Json storedState() {
 }
 
 // The real storyboard, a site, a window holding a navigation stack.
-class AccountTest : public ::testing::Test {
+class AccountTest : public AppFixture {
  protected:
   void SetUp() override {
-    UserDefaults::standard().clear();
-    Toast::clearShownTexts();
-    Storyboard::main().clear();
+    AppFixture::SetUp();
     MainStoryboard::registerScreens(Storyboard::main());
-    site.install();
-    PrefSetting().WriteKey(QStringLiteral("setting"), qs(settingsDoc().dump()));
-  }
-  void TearDown() override {
-    window.reset();
-    for (int i = 0; i < 3; ++i) QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    Storyboard::main().clear();
-    UserDefaults::standard().clear();
+    sitedocs::storeSettings(settingsDoc());
   }
 
   // Shows the screen made by the storyboard identifier at the root of a navigation stack.
   template <class T>
   T* showRoot(const char* identifier) {
-    window = std::make_unique<Window>();
     auto* screen = dynamic_cast<T*>(Storyboard::main().instantiateViewControllerWithIdentifier(identifier));
-    nav = new NavigationController(screen);
-    window->setRootViewController(nav);
-    window->makeKeyAndVisible();
+    nav = showInNavigation(screen);
     return screen;
   }
   // Pushes the screen made by the storyboard identifier over a plain root screen.
@@ -99,8 +83,6 @@ class AccountTest : public ::testing::Test {
     return waitUntil([&] { return Toast::shownTexts().size() >= texts.size(); }) && Toast::shownTexts() == texts;
   }
 
-  FakeSite site;
-  std::unique_ptr<Window> window;
   NavigationController* nav = nullptr;
 };
 

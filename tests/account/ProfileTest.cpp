@@ -4,6 +4,7 @@
 #include "i18n/m_ml_Setting.h"
 #include "i18n/m_ml_VCChoseLang.h"
 #include "platform/BarButtonItem.h"
+#include "platform/ConfirmationDialog.h"
 
 using namespace accounttest;
 
@@ -26,7 +27,7 @@ class ProfileTest : public AccountTest {
   VCProfile* profile = nullptr;
 };
 
-TEST_F(ProfileTest, LogoutOnlyClearsTheFlag) {
+TEST_F(ProfileTest, LogoutAsksFirstAndThenOnlyClearsTheFlag) {
   storeSignedIn(earlierUser());
   const Json record = UserRecord::load();
   show();
@@ -35,7 +36,20 @@ TEST_F(ProfileTest, LogoutOnlyClearsTheFlag) {
   EXPECT_EQ(top()->storyboardIdentifier(), "VCMyAds");
   nav->popViewController(false);
 
+  // Going back keeps the user signed in.
   profile->v_login->click();
+  ASSERT_EQ(ConfirmationDialog::visibleDialogs().size(), 1);
+  ConfirmationDialog* dialog = ConfirmationDialog::visibleDialogs().first();
+  EXPECT_EQ(dialog->titleText(), "خروج از حساب");
+  EXPECT_EQ(dialog->actionButton()->text(), "خروج از حساب");
+  EXPECT_EQ(dialog->closeButton()->text(), "بازگشت");
+  dialog->tapClose();
+  EXPECT_EQ(profile->lbl_login->text(), "old");
+  EXPECT_EQ(PrefSetting().ReadKey("has_login"), "YES");
+
+  profile->v_login->click();
+  ASSERT_EQ(ConfirmationDialog::visibleDialogs().size(), 1);
+  ConfirmationDialog::visibleDialogs().first()->tapAction();
   EXPECT_EQ(profile->lbl_login->text(), "ورود و ثبت نام");
   EXPECT_EQ(PrefSetting().ReadKey("has_login"), "NO");
   EXPECT_EQ(UserRecord::load(), record);

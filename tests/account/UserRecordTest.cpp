@@ -5,8 +5,9 @@ using namespace accounttest;
 
 namespace {
 
-TEST(UserRecordTest, PassComesBackAsSentAndNeverOutlivesItsRecord) {
-  UserDefaults::standard().clear();
+class UserRecordTest : public AppFixture {};
+
+TEST_F(UserRecordTest, PassComesBackAsSentAndNeverOutlivesItsRecord) {
   EXPECT_TRUE(UserRecord::load().is_null());
 
   UserRecord::store(Json::parse(R"({"id":3,"pass":482913,"username":"u","meta":null})"));
@@ -17,7 +18,6 @@ TEST(UserRecordTest, PassComesBackAsSentAndNeverOutlivesItsRecord) {
   // A record without a password (a guest's, say) must not pick up the one before it.
   UserRecord::store(Json::parse(R"({"id":4,"username":"guest"})"));
   EXPECT_EQ(UserRecord::load(), Json::parse(R"({"id":4,"username":"guest"})"));
-  UserDefaults::standard().clear();
 }
 
 }  // namespace
