@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/IconTint.h"
+
 namespace {
 constexpr int kCircle = 64;
 constexpr int kCardWidth = 300;
@@ -139,11 +141,7 @@ void ConfirmationDialog::restyle() {
   p.drawEllipse(QRectF(1.5, 1.5, kCircle - 3, kCircle - 3));
   if (!iconPicture_.isNull()) {
     QPixmap picture = iconPicture_.scaled(kCircle / 2, kCircle / 2, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    if (iconTint_) {
-      QPainter tint(&picture);
-      tint.setCompositionMode(QPainter::CompositionMode_SourceIn);
-      tint.fillRect(picture.rect(), *iconTint_);
-    }
+    if (iconTint_) picture = IconTint::tinted(picture, *iconTint_);
     p.drawPixmap((kCircle - picture.width()) / 2, (kCircle - picture.height()) / 2, picture);
   }
   p.end();

@@ -2,11 +2,28 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QStyle>
+#include <QPainter>
 #include <QToolButton>
 #include <algorithm>
 
 #include "platform/BarButtonAppearance.h"
+
+namespace {
+QIcon backChevron(const QColor& color, bool pointsRight) {
+  constexpr int kSide = 44;
+  QPixmap pixmap(kSide, kSide);
+  pixmap.fill(Qt::transparent);
+  QPainter painter(&pixmap);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(QPen(color, 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  const double tip = pointsRight ? kSide * 0.68 : kSide * 0.32;
+  const double tail = pointsRight ? kSide * 0.38 : kSide * 0.62;
+  const QPointF points[] = {{tail, kSide * 0.18}, {tip, kSide * 0.5}, {tail, kSide * 0.82}};
+  painter.drawPolyline(points, 3);
+  painter.end();
+  return QIcon(pixmap);
+}
+}  // namespace
 
 NavigationBar::NavigationBar(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("navigationBar"));
@@ -147,8 +164,11 @@ void NavigationBar::rebuild() {
   const bool leftItems = item_ && !item_->leftBarButtonItems().isEmpty();
   back_->setVisible(hasBack_ && !(item_ && item_->hidesBackButton()) && !leftItems);
   back_->setText(backTitle_);
-  back_->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
   styleButton(back_, nullptr);
+  // A chevron in the colour of the back title, pointing back in the reading direction, as on the phone.
+  const std::optional<QColor> backColor =
+      BarButtonAppearance::shared().color() ? BarButtonAppearance::shared().color() : tint_;
+  back_->setIcon(backChevron(backColor.value_or(palette().color(QPalette::ButtonText)), isRightToLeft()));
   if (!item_) return placeTitle();
   for (BarButtonItem* item : item_->leftBarButtonItems()) left_->addWidget(makeButton(item));
   for (BarButtonItem* item : item_->rightBarButtonItems()) right_->addWidget(makeButton(item));

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QToolButton>
 
+#include "platform/IconTint.h"
 #include "platform/TabBarItem.h"
 
 TabBar::TabBar(QWidget* parent) : QWidget(parent) {
@@ -45,19 +46,6 @@ void TabBar::placeButtons() {
   for (int i = 0; i < buttons_.size(); ++i) row_->addWidget(buttons_[lastFirst_ ? buttons_.size() - 1 - i : i]);
 }
 
-namespace {
-// The icon drawn in one colour, keeping its shape.
-QIcon tinted(const QIcon& icon, const QColor& color, QSize size) {
-  if (icon.isNull()) return icon;
-  QPixmap pixmap = icon.pixmap(size);
-  QPainter painter(&pixmap);
-  painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
-  painter.fillRect(pixmap.rect(), color);
-  painter.end();
-  return QIcon(pixmap);
-}
-}  // namespace
-
 void TabBar::setSelectedIndex(int index) {
   selected_ = index;
   refresh();
@@ -92,7 +80,7 @@ void TabBar::refresh() {
     button->setFont(item->font() ? *item->font() : font());
     button->setChecked(i == selected_);
     const std::optional<QColor> color = i == selected_ ? tint_ : unselectedTint_;
-    button->setIcon(color ? tinted(item->icon(), *color, button->iconSize()) : item->icon());
+    button->setIcon(color ? IconTint::tinted(item->icon(), *color, button->iconSize()) : item->icon());
     const QString text = color ? QStringLiteral("color: %1;").arg(color->name(QColor::HexArgb)) : QString();
     button->setStyleSheet(QStringLiteral("QToolButton { %1 background: transparent; border: none; padding-top: 4px; }"
                                          " QToolButton:checked, QToolButton:pressed { %1 background: transparent; }"
