@@ -2,5 +2,5 @@
 
 #include <QLoggingCategory>
 
-// Log lines of the account screens.
+// Log lines of the account screens ("tarvex.account"); the pattern is described in platform/PlatformLog.h.
 Q_DECLARE_LOGGING_CATEGORY(lcAccount)

@@ -9,6 +9,7 @@
 #include "core/NewAdEntry.h"
 #include "core/PrefSetting.h"
 #include "core/UserRecord.h"
+#include "i18n/DicSession.h"
 #include "i18n/m_ml_Dic.h"
 #include "i18n/m_ml_Setting.h"
 #include "i18n/m_ml_VCChoseLang.h"
@@ -136,9 +137,7 @@ void VCProfile::prepareLoginStatus() {
   }
   m_ml_Dic dic;
   dic.viewTranslater(lbl_login);
-  dic.openDB();
   setTitle(dic.textTranslate(title()));
-  dic.closeDB();
 }
 
 void VCProfile::clickLogin() {
@@ -149,11 +148,12 @@ void VCProfile::clickLogin() {
 }
 
 void VCProfile::goLogout() {
-  m_ml_Dic dic;
-  dic.openDB();
-  const QString leave = dic.textTranslate(QStringLiteral("خروج از حساب"));
-  const QString back = dic.textTranslate(QStringLiteral("بازگشت"));
-  dic.closeDB();
+  QString leave, back;
+  {
+    const DicSession session;
+    leave = m_ml_Dic::translated(QStringLiteral("خروج از حساب"));
+    back = m_ml_Dic::translated(QStringLiteral("بازگشت"));
+  }
 
   auto* dialog = new ConfirmationDialog();
   dialog->setAction(leave, [profile = QPointer<VCProfile>(this)] {

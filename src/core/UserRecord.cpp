@@ -1,7 +1,6 @@
 #include "core/UserRecord.h"
 
-#include <QDebug>
-
+#include "core/CoreLog.h"
 #include "core/PrefSetting.h"
 #include "platform/SecretStore.h"
 
@@ -12,12 +11,14 @@ const QString kHasLoginKey = QStringLiteral("has_login");
 const QString kPassKey = QStringLiteral("user_data.pass");
 }  // namespace
 
+QString UserRecord::secretKey() { return kPassKey; }
+
 void UserRecord::store(const Json& user) {
   Json record = user.is_object() ? user : Json::object();
   const auto pass = record.find("pass");
   if (pass != record.end()) {
     if (!SecretStore::shared().write(kPassKey, qs(pass->dump())))
-      qWarning() << "The user record's password could not be stored";
+      qCWarning(lcCore) << "The user record's password could not be stored";
     record.erase(pass);
   } else {
     SecretStore::shared().remove(kPassKey);

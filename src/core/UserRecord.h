@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include "platform/Json.h"
 
 // The signed-in user's record as the site sent it ("user" of the login or guest-registration reply), and the
@@ -11,6 +13,9 @@ class UserRecord {
   static void store(const Json& user);
   // The stored record with its "pass" (last member), or a null Json when none is stored.
   static Json load();
+
+  // The secret store's key of the record's "pass"; read into memory at start with the credentials.
+  static QString secretKey();
 
   // "has_login" is "YES".
   static bool hasLogin();

@@ -1,6 +1,7 @@
 #include <QFile>
 
 #include "AccountFixture.h"
+#include "LogCapture.h"
 #include "account/VCLogin.h"
 #include "account/VCProfile.h"
 #include "platform/BusyIndicator.h"
@@ -49,6 +50,7 @@ TEST_F(LoginTest, SuccessReplacesAnEarlierUserAndKeepsPasswordsOutOfThePreferenc
   login = dynamic_cast<VCLogin*>(top());
   ASSERT_NE(login, nullptr);
   type("demo", "typed + pass");
+  LogCapture log;
   login->btnLogin->click();
   // A second tap while the request runs sends nothing.
   EXPECT_FALSE(login->btnLogin->isEnabled());
@@ -74,6 +76,9 @@ TEST_F(LoginTest, SuccessReplacesAnEarlierUserAndKeepsPasswordsOutOfThePreferenc
   EXPECT_FALSE(stored.contains("site-pass"));
   EXPECT_FALSE(stored.contains("typed + pass"));
   EXPECT_FALSE(stored.contains("old-site-pass"));
+  EXPECT_FALSE(log.lines().isEmpty());
+  for (const char* secret : {"site-pass", "typed + pass", "typed+%2B+pass"})
+    EXPECT_FALSE(log.contains(secret)) << secret << "\n" << log.lines().join('\n').toStdString();
 }
 
 TEST_F(LoginTest, RefusalsAndFailuresLeaveTheStoredStateAsItWas) {
@@ -122,13 +127,13 @@ TEST_F(LoginTest, ForgottenPasswordReplyMeansUnknownOnlyWhenItIsExactlyMinusOne)
   for (const auto& [reply, toast] : cases) {
     Toast::clearShownTexts();
     site.reply("tarvex_forget", reply);
-    type("کاربر نمونه", "");
+    type("کاربر & +", "");
     login->btnForget->click();
     EXPECT_TRUE(login->loading->isAnimating());
     ASSERT_TRUE(toastsAre({toast})) << reply;
     EXPECT_FALSE(login->loading->isAnimating());
   }
-  EXPECT_EQ(site.requests("tarvex_forget").back().in, Json({{"user_name", "کاربر نمونه"}}));
+  EXPECT_EQ(site.requests("tarvex_forget").back().in, Json({{"user_name", "کاربر & +"}}));
 
   Toast::clearShownTexts();
   type("", "x");
