@@ -5,9 +5,11 @@
 #include <QPixmap>
 
 #include "account/AccountScreens.h"
+#include "app/VCNewADPlaceholder.h"
 #include "app/VCPlaceholder.h"
 #include "app/VCSplash.h"
 #include "browse/BrowseScreens.h"
+#include "fields/FieldsScreens.h"
 #include "i18n/m_ml_VCChoseLang.h"
 #include "platform/IconFont.h"
 #include "platform/NavigationController.h"
@@ -42,7 +44,7 @@ ViewController* makeTabBarMain(const Storyboard& storyboard) {
   const Tab tabs[] = {
       {"VCProfile", QStringLiteral("پروفایل"), "user"},
       {"VCSearch", QStringLiteral("جستجو"), "search"},
-      {"VCCatList", QStringLiteral("دسته بندی ها"), "th-large"},
+      {"VCCat", QStringLiteral("دسته بندی ها"), "th-large"},
       {"VCAdsList", QStringLiteral("آگهی ها"), "home"},
   };
   auto* bar = new TabBarController();
@@ -76,9 +78,13 @@ void registerScreens(Storyboard& storyboard) {
   storyboard.registerSegue(QStringLiteral("VCSplash"), QStringLiteral("goMain"), QStringLiteral("tabBarMain"),
                            SegueKind::Modal);
   registerBrowseScreens(storyboard);
+  registerFieldsScreens(storyboard);
   registerAccountScreens(storyboard);
-  // Screens that rows of the profile lead to and that are not built into the application yet.
-  const std::pair<const char*, QString> standIns[] = {{"VCMyAds", QStringLiteral("آگهی های من")},
+  // Screens not built yet get stand-ins: the ad form of a category names the chosen category, the others their title.
+  if (!storyboard.hasScreen(QStringLiteral("VCNew_EditAD_Custom")))
+    storyboard.registerScreen(QStringLiteral("VCNew_EditAD_Custom"), [] { return new VCNewADPlaceholder(); });
+  const std::pair<const char*, QString> standIns[] = {{"VCSearchPro", QStringLiteral("جستجوی پیشرفته")},
+                                                      {"VCMyAds", QStringLiteral("آگهی های من")},
                                                       {"VCFavAds", QStringLiteral("علاقه مندی ها")}};
   for (const auto& [identifier, title] : standIns)
     if (!storyboard.hasScreen(QString::fromLatin1(identifier)))
