@@ -1,6 +1,8 @@
 #include "browse/BrowseScreens.h"
 
 #include "browse/VCAdsList.h"
+#include "browse/VCFilterADS.h"
+#include "browse/VCSearch.h"
 #include "browse/VCSelectMainFilter.h"
 #include "browse/VCShowAD.h"
 #include "platform/Storyboard.h"
@@ -9,6 +11,8 @@ void registerBrowseScreens(Storyboard& storyboard) {
   storyboard.registerScreen(QStringLiteral("VCAdsList"), [] { return new VCAdsList(); });
   storyboard.registerScreen(QStringLiteral("VCSelectMainFilter"), [] { return new VCSelectMainFilter(); });
   storyboard.registerScreen(QStringLiteral("VCShowAD"), [] { return new VCShowAD(); });
+  storyboard.registerScreen(QStringLiteral("VCSearch"), [] { return new VCSearch(); });
+  storyboard.registerScreen(QStringLiteral("VCFilterADS"), [] { return new VCFilterADS(); });
 
   storyboard.registerSegue(QStringLiteral("goShowAd"), QStringLiteral("VCShowAD"), SegueKind::Push);
   storyboard.registerSegue(QStringLiteral("VCAdsList"), QStringLiteral("goSelectMainFilter"),
@@ -16,4 +20,7 @@ void registerBrowseScreens(Storyboard& storyboard) {
   // Leads nowhere until the category chooser is in the storyboard.
   storyboard.registerSegue(QStringLiteral("VCAdsList"), QStringLiteral("goSelectCatFilter"),
                            QStringLiteral("VCSelectCat"), SegueKind::Push);
+  storyboard.registerSegue(QStringLiteral("VCSearch"), QStringLiteral("goNewAD"), QStringLiteral("VCSelectCat"),
+                           SegueKind::Push);
+  storyboard.registerSegue(QStringLiteral("goFilterAD"), QStringLiteral("VCFilterADS"), SegueKind::Push);
 }
