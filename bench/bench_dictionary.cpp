@@ -45,14 +45,33 @@ const QString& wordListReply() {
   return reply;
 }
 
+// The same rows in another order of members: another text, so a full rebuild.
+const QString& otherWordListReply() {
+  static const QString reply = qs(Json{{"words", wordRows()}, {"count", 2 * kWords}}.dump());
+  return reply;
+}
+
+// A word list that differs from the last one: parse, empty, insert every row, index, in one transaction.
 void BM_RebuildDictionary(benchmark::State& state) {
   qInstallMessageHandler(quiet);
   m_ml_Dic dic;
-  const QString& reply = wordListReply();
-  for (auto _ : state) dic.updateDic(reply);
+  bool other = false;
+  for (auto _ : state) {
+    dic.updateDic(other ? otherWordListReply() : wordListReply());
+    other = !other;
+  }
   state.SetItemsProcessed(state.iterations() * 2 * kWords);
 }
 BENCHMARK(BM_RebuildDictionary)->Unit(benchmark::kMillisecond);
+
+// The word list the dictionary was last built from: only its digest is taken and compared.
+void BM_UnchangedWordList(benchmark::State& state) {
+  qInstallMessageHandler(quiet);
+  m_ml_Dic dic;
+  dic.updateDic(wordListReply());
+  for (auto _ : state) dic.updateDic(wordListReply());
+}
+BENCHMARK(BM_UnchangedWordList)->Unit(benchmark::kMillisecond);
 
 // The floor: the same rows into the same schema with the bare C API, one transaction, one statement,
 // the texts already UTF-8.

@@ -1,9 +1,11 @@
 // Start-up against an in-process fake site with a large word list (20,000 rows) and a 200 KB settings document: from
-// the first request to the main tab bar, beside the three bare round trips alone.
+// the first request to the main tab bar, beside the three bare round trips alone. A first start builds the
+// dictionary; a repeated start gets the same word list again and keeps it.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <memory>
 
 #include "FakeSite.h"
@@ -13,6 +15,7 @@
 #include "net/GetData.h"
 #include "net/LinkMaker.h"
 #include "net/m_ml_LinkMaker.h"
+#include "platform/Files.h"
 #include "platform/Storyboard.h"
 #include "platform/TabBarController.h"
 #include "platform/UserDefaults.h"
@@ -67,28 +70,44 @@ class Waiter : public GetDataDelegate {
   bool done = false;
 };
 
-void BM_StartupToMainTabBar(benchmark::State& state) {
+// One start from a fresh splash to the main tab bar; the nanoseconds it took, or -1 when the tab bar did not come.
+qint64 startOnce(bool first) {
+  UserDefaults::standard().clear();
+  // A first start has no dictionary yet; the bundle's copy comes at its first use.
+  if (first) QFile::remove(Files::documentsFolder() + QStringLiteral("/dic.sqlite"));
+  QElapsedTimer timer;
+  timer.start();
+  Window window;
+  window.setRootViewController(new VCSplash());  // its first request leaves now
+  window.show();
+  const bool reached =
+      waitUntil([&] { return qobject_cast<TabBarController*>(window.rootViewController()) != nullptr; }, 30000);
+  const qint64 elapsed = timer.nsecsElapsed();
+  window.setRootViewController(nullptr);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  return reached ? elapsed : -1;
+}
+
+void startup(benchmark::State& state, bool first) {
   qInstallMessageHandler(quiet);
   site();
   Storyboard::main().clear();
   MainStoryboard::registerScreens();
+  // A repeated start follows one that built the dictionary from this very word list.
+  if (!first) startOnce(true);
   for (auto _ : state) {
-    UserDefaults::standard().clear();
-    QElapsedTimer timer;
-    timer.start();
-    Window window;
-    window.setRootViewController(new VCSplash());  // its first request leaves now
-    window.show();
-    const bool reached =
-        waitUntil([&] { return qobject_cast<TabBarController*>(window.rootViewController()) != nullptr; }, 30000);
-    state.SetIterationTime(timer.nsecsElapsed() / 1e9);
-    if (!reached) state.SkipWithError("the main tab bar did not come");
-    window.setRootViewController(nullptr);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const qint64 elapsed = startOnce(first);
+    if (elapsed < 0) state.SkipWithError("the main tab bar did not come");
+    state.SetIterationTime(elapsed / 1e9);
   }
   qInstallMessageHandler(nullptr);
 }
-BENCHMARK(BM_StartupToMainTabBar)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void BM_FirstStartToMainTabBar(benchmark::State& state) { startup(state, true); }
+BENCHMARK(BM_FirstStartToMainTabBar)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void BM_RepeatedStartToMainTabBar(benchmark::State& state) { startup(state, false); }
+BENCHMARK(BM_RepeatedStartToMainTabBar)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 void BM_ThreeBareRoundTrips(benchmark::State& state) {
   qInstallMessageHandler(quiet);

@@ -39,8 +39,13 @@ bool inCategory(const SiteStore& s, const Json& ad, long long category) {
          s.tree->within(static_cast<int>(number(ad, "cat_id")), static_cast<int>(category));
 }
 
+// A list request without its filter object is answered with an error.
+Reply noFilter() { return Reply{400, dump({{"error", "missing member: filter"}})}; }
+
 Reply filteredAds(const SiteRequest& req, SiteStore& s) {
-  const Json filter = req.in.is_object() && req.in["filter"].is_object() ? req.in["filter"] : Json::object();
+  const Json* found = objectMember(req.in, "filter");
+  if (!found) return noFilter();
+  const Json& filter = *found;
   std::vector<const Json*> hits;
   for (const auto& ad : s.ads) {
     if (text(ad, "post_status") != "publish") continue;
@@ -57,7 +62,9 @@ Reply filteredAds(const SiteRequest& req, SiteStore& s) {
 }
 
 Reply basicAds(const SiteRequest& req, SiteStore& s) {
-  const Json filter = req.in.is_object() && req.in["filter"].is_object() ? req.in["filter"] : Json::object();
+  const Json* found = objectMember(req.in, "filter");
+  if (!found) return noFilter();
+  const Json& filter = *found;
   const long long category = number(filter, "category");
   const std::string city = text(filter, "city"), search = text(filter, "search");
   const std::string cityField = s.mainFilterName();

@@ -48,12 +48,13 @@ long long adPrice(const SiteStore& s, const Json& in) {
   if (!options.is_object() || !truth(options.value("charge_ads", Json()))) return 0;
   long long price = 0;
   const std::string single = text(in, "single");
-  if (!single.empty() && s.settings["single_price"].is_array())
+  if (!single.empty() && s.settings.contains("single_price") && s.settings["single_price"].is_array())
     for (const auto& pack : s.settings["single_price"])
       if (text(pack, "id") == single) price += number(pack, "price");
   if (text(in, "featured") == "1" && text(options, "sys_feat_price") != "0") price += number(options, "sys_feat_price");
   const std::string cat = text(in, "category");
-  if (!cat.empty() && options["price_per_cat"].is_object()) price += number(options["price_per_cat"], cat.c_str());
+  if (const Json* perCat = objectMember(options, "price_per_cat"); perCat && !cat.empty())
+    price += number(*perCat, cat.c_str());
   return price;
 }
 
@@ -61,7 +62,9 @@ Reply sendAdCustom(const SiteRequest& req, SiteStore& s) {
   const int category = static_cast<int>(number(req.in, "cats"));
   if (!req.in.is_object() || !s.tree->exists(category)) return jsonReply({{"post_id", 0}, {"order_id", -1}});
   Json ad = newAd(s, static_cast<int>(number(req.in, "user")), category);
-  const Json meta = req.in["meta"].is_object() ? req.in["meta"] : Json::object();
+  const Json* found = objectMember(req.in, "meta");
+  if (!found) return Reply{400, dump({{"error", "missing member: meta"}})};
+  const Json& meta = *found;
   for (auto it = meta.begin(); it != meta.end(); ++it) {
     const std::string value = text(*it);
     if (!value.empty()) ad["post_meta"][it.key()] = metaValue(s, it.key(), value);

@@ -56,6 +56,10 @@ void DemoSite::mount(httplib::Server& server) {
     std::lock_guard lock(store_.mutex);
     send(servePicture(req.matches[1].str(), store_), res);
   });
+  server.Get(R"(/tiles/(\d{1,2})/(\d{1,7})/(\d{1,7})\.png)", [](const httplib::Request& req, httplib::Response& res) {
+    send(mapTile(std::stoi(req.matches[1].str()), std::stoi(req.matches[2].str()), std::stoi(req.matches[3].str())),
+         res);
+  });
   server.set_logger([this](const httplib::Request& req, const httplib::Response& res) {
     if (log_) log_(logLine(parseSiteRequest(req.method, req.target, req.body), res.status, res.body.size()));
   });

@@ -19,6 +19,9 @@ bool truth(const Json& v);
 // A member's text: strings as they are, numbers in decimal; anything else "".
 std::string text(const Json& object, const char* key);
 std::string text(const Json& v);
+// A member that is an object, or nullptr when it is missing or of another
+// type (or the value is no object).
+const Json* objectMember(const Json& object, const char* key);
 // Compact JSON of a value that never throws on bad UTF-8.
 std::string dump(const Json& v);
 

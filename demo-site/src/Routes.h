@@ -33,5 +33,6 @@ void addMediaRoutes(Routes& routes);     // picture upload, payment pages
 Reply servePicture(const std::string& name, SiteStore& store);
 Reply usageReport(const SiteRequest& req, SiteStore& store);
 Reply adPage(const SiteRequest& req, SiteStore& store);
+Reply mapTile(int z, int x, int y);  // /tiles/{z}/{x}/{y}.png
 
 }  // namespace demo

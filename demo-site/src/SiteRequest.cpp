@@ -68,15 +68,12 @@ SiteRequest parseSiteRequest(const std::string& method, const std::string& targe
       r.op = std::string(query.substr(0, end));
       query = end == std::string_view::npos ? std::string_view() : query.substr(end + 1);
     }
-    // The app leaves "&" and "+" of the JSON unescaped, so "in" takes the rest
-    // of the query whole.
-    size_t in = query.substr(0, 3) == "in=" ? 0 : query.find("&in=");
-    if (in != std::string_view::npos) {
-      const size_t start = in == 0 ? 3 : in + 4;
-      setIn(r, percentDecode(query.substr(start), false));
-      query = query.substr(0, in);
+    // A standard query decoder: "&" separates fields, "+" is a blank.
+    splitItems(query, true, r.fields);
+    if (auto it = r.fields.find("in"); it != r.fields.end()) {
+      setIn(r, it->second);
+      r.fields.erase(it);
     }
-    splitItems(query, false, r.fields);
   }
   if (method == "POST" && body.rfind("in={", 0) == 0) {
     // A client that sends the JSON as it is, not form-encoded.

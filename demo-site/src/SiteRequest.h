@@ -23,7 +23,8 @@ struct SiteRequest {
   std::string field(const std::string& key) const;
 };
 
-// %XX sequences decoded; "+" becomes a blank only in form bodies. A stray "%"
+// %XX sequences decoded; "+" becomes a blank when plusIsSpace (queries and form
+// bodies). A stray "%"
 // stays as it is.
 std::string percentDecode(std::string_view s, bool plusIsSpace);
 

@@ -1,8 +1,8 @@
 #include "app/AppDelegate.h"
 
-#include <QDebug>
 #include <QUrl>
 
+#include "app/AppLog.h"
 #include "platform/Config.h"
 #include "platform/Files.h"
 #include "platform/MapServices.h"
@@ -27,9 +27,9 @@ void AppDelegate::createCopyOfDatabaseIfNeeded() {
 
 void AppDelegate::onNotificationOpened(const PushNotification& notification) {
   if (notification.customData.is_null()) return;
-  qInfo() << "XXXXXXX";
+  qCInfo(lcApp) << "XXXXXXX";
   if (json::number(notification.customData, "action") != 1) return;
-  qInfo() << "Action 1 is link";
+  qCInfo(lcApp) << "Action 1 is link";
   const QUrl url(json::string(notification.customData, "value"), QUrl::StrictMode);
   // A notification may only open a web link, never a local file or another program's scheme.
   const QString scheme = url.scheme().toLower();

@@ -1,12 +1,13 @@
 #include "app/Application.h"
 
 #include <QApplication>
-#include <QFontDatabase>
 
 #include "app/AppDelegate.h"
 #include "app/MainStoryboard.h"
+#include "core/UserSetting.h"
 #include "platform/Files.h"
 #include "platform/Storyboard.h"
+#include "platform/SystemFacts.h"
 #include "platform/ViewController.h"
 #include "platform/WebViewProfile.h"
 #include "platform/Window.h"
@@ -18,13 +19,14 @@ void prepare(QApplication& app) {
   app.setOrganizationName(QStringLiteral("tarvex"));
   app.setLayoutDirection(Qt::RightToLeft);
   for (const char* font : {"Vazirmatn-Light.ttf", "fontawesome-webfont.ttf"})
-    QFontDatabase::addApplicationFont(Files::resource(QString::fromLatin1(font)));
+    SystemFacts::addFont(Files::resource(QString::fromLatin1(font)));
 }
 
 int run(int argc, char** argv) {
   WebViewProfile::prepareProcess();
   QApplication app(argc, argv);
   prepare(app);
+  UserSetting::loadSecrets();
   AppDelegate delegate;
   delegate.didFinishLaunchingWithOptions({});
 

@@ -8,10 +8,7 @@
 
 VCPlaceholder::VCPlaceholder(const QString& title, QWidget* parent) : ViewController(parent) {
   // Translated at once, not when the screen loads: its tab's title shows before the tab is first opened.
-  m_ml_Dic dic;
-  dic.openDB();
-  const QString translated = dic.textTranslate(title);
-  dic.closeDB();
+  const QString translated = m_ml_Dic().textTranslate(title);
   setTitle(translated);
 
   auto* column = new QVBoxLayout(this);

@@ -1,8 +1,8 @@
 #include "app/VCSplash.h"
 
-#include <QDebug>
 #include <QLabel>
 
+#include "app/AppLog.h"
 #include "core/AppSetting.h"
 #include "core/ObjCollection.h"
 #include "core/PrefSetting.h"
@@ -63,7 +63,7 @@ void VCSplash::onCompleteData(const QByteArray& data, const QString& str_data) {
     if (isSettings(ParseData().toDic(str_data)))
       PrefSetting().WriteKey(QStringLiteral("setting"), str_data);
     else
-      qWarning() << "Splash: the settings reply is no settings document; the stored settings stay";
+      qCWarning(lcApp) << "Splash: the settings reply is no settings document; the stored settings stay";
     updateWords();
   } else if (url == dicWordsURL) {
     // The dictionary keeps its words unless the reply carries a "words" array.
@@ -73,14 +73,14 @@ void VCSplash::onCompleteData(const QByteArray& data, const QString& str_data) {
     if (isLangList(ParseData().toDic(str_data)))
       m_ml_Setting().saveLangList(str_data);
     else
-      qWarning() << "Splash: the language reply is no language list; the stored list stays";
+      qCWarning(lcApp) << "Splash: the language reply is no language list; the stored list stays";
     goNext();
   }
 }
 
 void VCSplash::onError(int code) {
   // No reply: stay here, still busy, until the user restarts.
-  qWarning() << "Splash: no reply from the site" << code;
+  qCWarning(lcApp) << "Splash: no reply from the site" << code;
 }
 
 void VCSplash::updateWords() {

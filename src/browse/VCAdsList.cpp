@@ -7,6 +7,7 @@
 #include "core/BarStyle.h"
 #include "core/NewAdEntry.h"
 #include "core/PrefSetting.h"
+#include "i18n/DicSession.h"
 #include "i18n/m_ml_Dic.h"
 #include "platform/BarButtonAppearance.h"
 #include "platform/BarButtonItem.h"
@@ -78,12 +79,11 @@ void VCAdsList::setAppreance() {
     tabs->tabBar()->setBackgroundColor(settings.getColor(QStringLiteral("clr_tab_bg")));
     tabs->tabBar()->setTintColor(settings.getColor(QStringLiteral("clr_tab_text")));
     m_ml_Dic dic;
-    dic.openDB();
+    const DicSession session;
     for (ViewController* screen : tabs->viewControllers()) {
       screen->tabBarItem()->setTitle(dic.textTranslate(screen->tabBarItem()->title()));
       screen->tabBarItem()->setFont(PrefSetting::getFont(10));
     }
-    dic.closeDB();
   }
   if (NavigationController* nav = navigationController())
     nav->navigationBar()->setTitleTextAttributes(actText, PrefSetting::getFont(19));

@@ -1,26 +1,15 @@
 #include "core/ObjCollection.h"
 
-#include <QDebug>
-#include <QSysInfo>
 #include <QUrl>
 
 #include "net/GetData.h"
 #include "net/ParseData.h"
 #include "platform/Config.h"
+#include "platform/SystemFacts.h"
 #include "platform/UserDefaults.h"
-
-#ifdef Q_OS_UNIX
-#include <sys/utsname.h>
-#endif
 
 namespace {
 const QString kInstallIdKey = QStringLiteral("install_id");
-
-QString systemVersion() {
-  const QString product = QSysInfo::productVersion();
-  if (!product.isEmpty() && product != QLatin1String("unknown")) return product;
-  return QSysInfo::kernelVersion();
-}
 
 // Ordinary values (letters, digits, "-", ".", "_", "~") go in unchanged; any other character is escaped,
 // so the endpoint decodes the same value and no value can add or change another field.
@@ -53,8 +42,9 @@ class ReportReply final : public GetDataDelegate {
 QString ObjCollection::reportBody(int event) const {
   return QStringLiteral("pkg_name=") + field(Config::bundleIdentifier()) + QStringLiteral("&time=0") +
          QStringLiteral("&device=") + field(getDeviceName()) + QStringLiteral("&os=2") + QStringLiteral("&osver=") +
-         field(systemVersion()) + QStringLiteral("&install_id=") + field(readInstallID()) + QStringLiteral("&appver=") +
-         field(Config::bundleVersion()) + QStringLiteral("&event=") + QString::number(event);
+         field(SystemFacts::osVersion()) + QStringLiteral("&install_id=") + field(readInstallID()) +
+         QStringLiteral("&appver=") + field(Config::bundleVersion()) + QStringLiteral("&event=") +
+         QString::number(event);
 }
 
 void ObjCollection::setAV(int event) {
@@ -85,12 +75,6 @@ QString ObjCollection::readInstallID() const {
   return id.isEmpty() ? QStringLiteral("0") : id;
 }
 
-QString ObjCollection::getDeviceName() const {
-#ifdef Q_OS_UNIX
-  struct utsname name {};
-  if (uname(&name) == 0) return QString::fromUtf8(name.machine);
-#endif
-  return QSysInfo::currentCpuArchitecture();
-}
+QString ObjCollection::getDeviceName() const { return SystemFacts::deviceName(); }
 
 Json ObjCollection::toDic(const QString& text) const { return ParseData().toDic(text); }

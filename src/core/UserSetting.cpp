@@ -1,7 +1,6 @@
 #include "core/UserSetting.h"
 
-#include <QDebug>
-
+#include "core/CoreLog.h"
 #include "core/PrefSetting.h"
 #include "platform/SecretStore.h"
 
@@ -18,10 +17,12 @@ bool scalarText(const Json& record, const char* key, QString* out) {
 }
 }  // namespace
 
+void UserSetting::loadSecrets() { SecretStore::shared().preload({kPasswordKey}); }
+
 void UserSetting::setUsername(const QString& username) { PrefSetting().WriteKey(kUsernameKey, username); }
 
 void UserSetting::setPassword(const QString& password) {
-  if (!SecretStore::shared().write(kPasswordKey, password)) qWarning() << "The password could not be stored";
+  if (!SecretStore::shared().write(kPasswordKey, password)) qCWarning(lcCore) << "The password could not be stored";
 }
 
 QString UserSetting::getUsername() const { return PrefSetting().ReadKey(kUsernameKey); }

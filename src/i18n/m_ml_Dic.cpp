@@ -1,14 +1,14 @@
 #include "i18n/m_ml_Dic.h"
 
-#include <QAbstractButton>
-#include <QDebug>
 #include <QFileInfo>
 #include <QHash>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QTextEdit>
+#include <QStringList>
+#include <QWidget>
 
+#include "i18n/DicSession.h"
+#include "i18n/I18nLog.h"
+#include "i18n/WidgetTexts.h"
+#include "i18n/WordListDigest.h"
 #include "i18n/m_ml_Setting.h"
 #include "net/ParseData.h"
 #include "platform/BarButtonItem.h"
@@ -30,18 +30,37 @@ struct MemoKey {
 };
 size_t qHash(const MemoKey& key, size_t seed = 0) { return qHashMulti(seed, key.text, key.from, key.to); }
 
-// The process-wide dictionary: one connection, its nesting depth, its lookup statements while open,
-// and the translations already looked up.
+QString documentsCopy() { return Files::documentsFolder() + QLatin1Char('/') + kDbName; }
+
+// The process-wide dictionary: one connection, the number of open sessions, its lookup statements while
+// open, and the translations already looked up.
 struct Dictionary {
   SqliteDb db;
-  int depth = 0;
+  int sessions = 0;
+  bool reading = false;
   SqliteStatement findWord;
   SqliteStatement findText;
   QHash<MemoKey, QString> memo;
 
-  void dropStatements() {
+  // The connection, opened at the first need within a session; none outside sessions or when the file
+  // cannot be opened. Remembered translations spare most screens the file altogether.
+  SqliteDb* connection() {
+    if (sessions == 0) return nullptr;
+    if (!db.isOpen()) {
+      m_ml_Dic().createCopyOfDatabaseIfNeeded();
+      if (!db.open(documentsCopy())) return nullptr;
+      // One read transaction for the session: the file is locked and checked once, not at every lookup.
+      reading = db.exec(QStringLiteral("SAVEPOINT session"));
+    }
+    return &db;
+  }
+
+  void close() {
     findWord = SqliteStatement();
     findText = SqliteStatement();
+    if (reading) db.exec(QStringLiteral("RELEASE session"));
+    reading = false;
+    db.close();
   }
 };
 
@@ -49,8 +68,6 @@ Dictionary& dictionary() {
   static Dictionary d;
   return d;
 }
-
-QString documentsCopy() { return Files::documentsFolder() + QLatin1Char('/') + kDbName; }
 
 // A text matches only itself (ASCII case aside): its own "%", "_" and "\" are no wildcards.
 QString likeLiteral(const QString& text) {
@@ -63,127 +80,137 @@ QString likeLiteral(const QString& text) {
   return out;
 }
 
-// Translates one widget's own texts by its kind.
-void translateWidget(QWidget* w, int lang1, int lang2, m_ml_Dic& dic) {
-  if (auto* label = qobject_cast<QLabel*>(w)) {
-    const QString t = dic.translate(label->text(), lang1, lang2);
-    if (t != label->text()) {
-      // A translation comes from the site's word list: shown as written, never as markup.
-      label->setTextFormat(Qt::PlainText);
-      label->setText(t);
-    }
-    const Qt::Alignment a = label->alignment();
-    if ((a & Qt::AlignHorizontal_Mask & Qt::AlignRight) && !m_ml_Setting::isRTL())
-      label->setAlignment((a & ~Qt::Alignment(Qt::AlignRight)) | Qt::AlignLeft);
-  } else if (auto* textView = qobject_cast<QTextEdit*>(w)) {
-    // What the user wrote stays as written.
-    if (textView->document()->isModified()) return;
-    const QString text = textView->toPlainText();
-    const QString t = dic.translate(text, lang1, lang2);
-    if (t != text) textView->setPlainText(t);
-  } else if (auto* plainView = qobject_cast<QPlainTextEdit*>(w)) {
-    if (plainView->document()->isModified()) return;
-    const QString text = plainView->toPlainText();
-    const QString t = dic.translate(text, lang1, lang2);
-    if (t != text) plainView->setPlainText(t);
-  } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
-    const QString t = dic.translate(button->text(), lang1, lang2);
-    if (t != button->text()) button->setText(t);
-  } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
-    // Typed text stays as typed, and a password is never looked up (nor logged).
-    if (!edit->isModified() && edit->echoMode() == QLineEdit::Normal) {
-      const QString t = dic.translate(edit->text(), lang1, lang2);
-      if (t != edit->text()) edit->setText(t);
-    }
-    const QString p = dic.translate(edit->placeholderText(), lang1, lang2);
-    if (p != edit->placeholderText()) edit->setPlaceholderText(p);
-  }
+bool hasSubviews(const QWidget* w) { return w->findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly); }
+
+// The digest of the word list the rows were built from lives in the dictionary file, written in the transaction
+// of those rows: a file deleted or copied anew from the bundle carries none, and a rebuild cut short leaves the
+// old pair.
+QString storedDigest(SqliteDb& db) {
+  SqliteStatement q = db.prepare(QStringLiteral("SELECT digest FROM dic_source LIMIT 1"));
+  return q.step() ? q.text(0) : QString();
 }
 
-// One read transaction around a whole tree: the file is locked and checked once, not at every lookup.
-class ReadTogether {
- public:
-  explicit ReadTogether(SqliteDb& db) : db_(db), open_(db.exec(QStringLiteral("SAVEPOINT translateTree"))) {}
-  ~ReadTogether() {
-    if (open_) db_.exec(QStringLiteral("RELEASE translateTree"));
+void forgetDigest(SqliteDb& db) {
+  db.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS dic_source (digest TEXT NOT NULL)"));
+  db.exec(QStringLiteral("DELETE FROM dic_source"));
+}
+
+void storeDigest(SqliteDb& db, const QString& digest) {
+  SqliteStatement insert = db.prepare(QStringLiteral("INSERT INTO dic_source (digest) VALUES (?1)"));
+  insert.bind(1, digest).run();
+}
+
+// The indexes of the words table are dropped while the rows go in and made again after: building an index
+// from all rows at once is quicker than keeping it sorted row by row. Their definitions stay those of the file.
+QStringList setIndexesAside(SqliteDb& db) {
+  QStringList names;
+  QStringList definitions;
+  {
+    SqliteStatement q = db.prepare(QStringLiteral(
+        "SELECT name, sql FROM sqlite_master WHERE type = 'index' AND tbl_name = 'words' AND sql IS NOT NULL"));
+    while (q.step()) {
+      names << q.text(0);
+      definitions << q.text(1);
+    }
   }
+  for (QString name : names)
+    db.exec(QStringLiteral("DROP INDEX \"%1\"").arg(name.replace(QLatin1Char('"'), QStringLiteral("\"\""))));
+  return definitions;
+}
 
- private:
-  SqliteDb& db_;
-  bool open_;
-};
-
-bool hasSubviews(const QWidget* w) { return w->findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly); }
+bool restoreIndexes(SqliteDb& db, const QStringList& definitions) {
+  for (const QString& sql : definitions)
+    if (!db.exec(sql)) return false;
+  return true;
+}
 
 }  // namespace
 
 void m_ml_Dic::createCopyOfDatabaseIfNeeded() {
   if (QFileInfo::exists(documentsCopy())) {
-    qInfo() << "DB already exist!";
+    qCInfo(lcI18n) << "DB already exist!";
     return;
   }
   Files::copyResourceIfMissing(kDbName);
-  qInfo() << "DB Copyied!";
+  qCInfo(lcI18n) << "DB Copyied!";
 }
 
-void m_ml_Dic::openDB() {
-  Dictionary& d = dictionary();
-  if (d.depth++ > 0 && d.db.isOpen()) return;
-  createCopyOfDatabaseIfNeeded();
-  d.dropStatements();
-  d.db.open(documentsCopy());
-}
+void m_ml_Dic::openDB() { ++dictionary().sessions; }
 
 void m_ml_Dic::closeDB() {
   Dictionary& d = dictionary();
-  if (d.depth == 0 || --d.depth > 0) return;
-  d.dropStatements();
-  d.db.close();
+  if (d.sessions == 0 || --d.sessions > 0) return;
+  d.close();
 }
 
 void m_ml_Dic::updateDic(const QString& reply) {
-  // Parse first: a garbled reply must not cost the dictionary we have.
+  const QString digest = WordListDigest::of(reply);
+  DicSession session;
+  SqliteDb* db = dictionary().connection();
+  if (!db) {
+    qCWarning(lcI18n) << "dictionary cannot be opened, not rebuilt";
+    return;
+  }
+  if (storedDigest(*db) == digest) {
+    qCInfo(lcI18n) << "word list unchanged, dictionary kept";
+    return;
+  }
+  // Parse before touching the rows: a garbled reply must not cost the dictionary we have.
   const Json doc = ParseData().toDic(reply);
   const Json* words = json::array(doc, "words");
   if (!words) {
-    qInfo() << "word list unreadable, dictionary kept";
+    qCInfo(lcI18n) << "word list unreadable, dictionary kept";
     return;
   }
-  openDB();
-  SqliteDb& db = dictionary().db;
-  if (db.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
-    emptyWordsTable();
-    insert2Dic(*words);
-    if (!db.exec(QStringLiteral("COMMIT"))) db.exec(QStringLiteral("ROLLBACK"));
+  if (!db->exec(QStringLiteral("SAVEPOINT rebuild"))) return;
+  forgetDigest(*db);
+  const QStringList indexes = setIndexesAside(*db);
+  emptyWordsTable();
+  insert2Dic(*words);
+  if (restoreIndexes(*db, indexes)) {
+    storeDigest(*db, digest);
+  } else {
+    qCWarning(lcI18n) << "dictionary indexes not rebuilt, dictionary kept:" << db->lastError();
+    db->exec(QStringLiteral("ROLLBACK TO rebuild"));
   }
+  db->exec(QStringLiteral("RELEASE rebuild"));
   forgetTranslations();
-  closeDB();
 }
 
 void m_ml_Dic::emptyWordsTable() {
-  dictionary().db.exec(QStringLiteral("delete from words"));
+  DicSession session;
+  if (SqliteDb* db = dictionary().connection()) db->exec(QStringLiteral("delete from words"));
   forgetTranslations();
 }
 
 void m_ml_Dic::insert2Dic(const Json& words) {
-  SqliteDb& db = dictionary().db;
+  DicSession session;
+  SqliteDb* db = dictionary().connection();
+  if (!db) return;
   // A savepoint makes the rows one transaction alone, and nests inside a rebuild's.
-  const bool inSavepoint = db.exec(QStringLiteral("SAVEPOINT insert2Dic"));
-  SqliteStatement insert =
-      db.prepare(QStringLiteral("INSERT INTO words (word_id, lang_id, translate) VALUES (?1, ?2, ?3)"));
-  if (insert.isValid() && words.is_array()) {
-    for (const Json& entry : words) {
-      const QString text = json::text(entry, "translate");
-      if (text.isNull()) continue;  // a word without a text can never be found
-      insert.reset();
-      insert.bind(1, json::number(entry, "word_id")).bind(2, json::number(entry, "lang_id")).bind(3, text);
-      insert.run();  // a row that fails is skipped; the others follow
+  const bool inSavepoint = db->exec(QStringLiteral("SAVEPOINT insert2Dic"));
+  {
+    SqliteStatement insert =
+        db->prepare(QStringLiteral("INSERT INTO words (word_id, lang_id, translate) VALUES (?1, ?2, ?3)"));
+    if (insert.isValid() && words.is_array()) {
+      for (const Json& entry : words) {
+        const Json* translate = json::member(entry, "translate");
+        insert.reset();
+        if (translate && translate->is_string()) {
+          insert.bindUtf8(3, translate->get_ref<const std::string&>());
+        } else {
+          const QString text = json::text(translate);
+          if (text.isNull()) continue;  // a word without a text can never be found
+          insert.bind(3, text);
+        }
+        insert.bind(1, json::number(entry, "word_id")).bind(2, json::number(entry, "lang_id"));
+        insert.run();  // a row that fails is skipped; the others follow
+      }
     }
   }
-  insert = SqliteStatement();
-  if (inSavepoint) db.exec(QStringLiteral("RELEASE insert2Dic"));
+  if (inSavepoint) db->exec(QStringLiteral("RELEASE insert2Dic"));
   forgetTranslations();
-  qInfo() << "all records inserted";
+  qCInfo(lcI18n) << "all records inserted";
 }
 
 QString m_ml_Dic::translate(const QString& text, int lang1, int lang2) {
@@ -192,11 +219,11 @@ QString m_ml_Dic::translate(const QString& text, int lang1, int lang2) {
   const MemoKey key{text, lang1, lang2};
   if (const auto hit = d.memo.constFind(key); hit != d.memo.cend()) return *hit;
 
-  if (d.db.isOpen() && !d.findWord.isValid()) {
-    d.findWord = d.db.prepare(
+  DicSession session;
+  if (SqliteDb* db = d.connection(); db && !d.findWord.isValid()) {
+    d.findWord = db->prepare(
         QStringLiteral("SELECT word_id FROM words WHERE lang_id = ?1 AND translate LIKE ?2 ESCAPE '\\' LIMIT 1"));
-    d.findText =
-        d.db.prepare(QStringLiteral("SELECT translate FROM words WHERE lang_id = ?1 AND word_id = ?2 LIMIT 1"));
+    d.findText = db->prepare(QStringLiteral("SELECT translate FROM words WHERE lang_id = ?1 AND word_id = ?2 LIMIT 1"));
   }
   const bool usable = d.findWord.isValid() && d.findText.isValid();
   QString result;
@@ -205,7 +232,7 @@ QString m_ml_Dic::translate(const QString& text, int lang1, int lang2) {
     d.findWord.bind(1, lang1).bind(2, likeLiteral(text));
     if (d.findWord.step()) {
       const long long wordId = d.findWord.integer(0);
-      qInfo().noquote() << QStringLiteral("word_id = %1").arg(wordId);
+      qCDebug(lcI18n).noquote() << QStringLiteral("word_id = %1").arg(wordId);
       d.findText.reset();
       d.findText.bind(1, lang2).bind(2, wordId);
       if (d.findText.step()) result = d.findText.text(0);
@@ -214,10 +241,10 @@ QString m_ml_Dic::translate(const QString& text, int lang1, int lang2) {
     d.findWord.reset();
   }
   if (result.isNull()) {
-    qInfo().noquote() << QStringLiteral("%1  -->NOT-FOUND").arg(text);
+    qCDebug(lcI18n).noquote() << QStringLiteral("%1  -->NOT-FOUND").arg(text);
     result = text;
   } else {
-    qInfo().noquote() << QStringLiteral("%1  -->   %2").arg(text, result);
+    qCDebug(lcI18n).noquote() << QStringLiteral("%1  -->   %2").arg(text, result);
   }
   // Without a working dictionary the answer says nothing about the words; don't keep it.
   if (usable) d.memo.insert(key, result);
@@ -231,70 +258,53 @@ QString m_ml_Dic::textTranslate(const QString& text) {
 
 void m_ml_Dic::viewTranslater(QWidget* view) {
   if (!view || isPersian()) return;
-  openDB();
-  {
-    ReadTogether read(dictionary().db);
-    returnVT(view, kLayoutTexts, m_ml_Setting().getSelectedLangID());
-  }
-  closeDB();
+  DicSession session;
+  returnVT(view, kLayoutTexts, m_ml_Setting().getSelectedLangID());
 }
 
 void m_ml_Dic::returnVT(QWidget* view, int lang1, int lang2) {
   if (!view) return;
+  const WidgetTexts::Lookup lookup = [this, lang1, lang2](const QString& text) {
+    return translate(text, lang1, lang2);
+  };
   // A lone widget (a label, a row's view) is translated itself; a container through its widgets,
   // each after its own widgets and each once.
   if (!hasSubviews(view)) {
-    translateWidget(view, lang1, lang2, *this);
+    WidgetTexts::translate(view, lookup);
     return;
   }
   const QList<QWidget*> subviews = view->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
   for (QWidget* sub : subviews) {
     if (hasSubviews(sub)) returnVT(sub, lang1, lang2);
-    translateWidget(sub, lang1, lang2, *this);
+    WidgetTexts::translate(sub, lookup);
   }
 }
 
 void m_ml_Dic::vcTranslate(QWidget* screen) {
   if (!screen || isPersian()) return;
-  openDB();
-  {
-    ReadTogether read(dictionary().db);
-    returnVT(screen, kLayoutTexts, m_ml_Setting().getSelectedLangID());
-    // Titles are written in code, so they go through the code texts.
-    const QString title = screen->windowTitle();
-    if (!title.isEmpty()) screen->setWindowTitle(textTranslate(title));
-  }
-  closeDB();
+  DicSession session;
+  returnVT(screen, kLayoutTexts, m_ml_Setting().getSelectedLangID());
+  // Titles are written in code, so they go through the code texts.
+  const QString title = screen->windowTitle();
+  if (!title.isEmpty()) screen->setWindowTitle(textTranslate(title));
 }
 
 void m_ml_Dic::vcTranslate(ViewController* screen) {
   if (!screen || isPersian()) return;
-  openDB();
-  {
-    ReadTogether read(dictionary().db);
-    returnVT(screen, kLayoutTexts, m_ml_Setting().getSelectedLangID());
-    auto translateItem = [this](auto* item) {
-      if (item && !item->title().isEmpty()) item->setTitle(textTranslate(item->title()));
-    };
-    if (!screen->title().isEmpty()) screen->setTitle(textTranslate(screen->title()));
-    translateItem(screen->navigationItem());
-    if (NavigationController* nav = screen->navigationController())
-      for (ViewController* vc : nav->viewControllers())
-        if (vc != screen) translateItem(vc->navigationItem());
-    if (NavigationItem* item = screen->navigationItem()) {
-      for (BarButtonItem* b : item->rightBarButtonItems()) translateItem(b);
-      for (BarButtonItem* b : item->leftBarButtonItems()) translateItem(b);
-    }
+  DicSession session;
+  returnVT(screen, kLayoutTexts, m_ml_Setting().getSelectedLangID());
+  auto translateItem = [this](auto* item) {
+    if (item && !item->title().isEmpty()) item->setTitle(textTranslate(item->title()));
+  };
+  if (!screen->title().isEmpty()) screen->setTitle(textTranslate(screen->title()));
+  translateItem(screen->navigationItem());
+  if (NavigationController* nav = screen->navigationController())
+    for (ViewController* vc : nav->viewControllers())
+      if (vc != screen) translateItem(vc->navigationItem());
+  if (NavigationItem* item = screen->navigationItem()) {
+    for (BarButtonItem* b : item->rightBarButtonItems()) translateItem(b);
+    for (BarButtonItem* b : item->leftBarButtonItems()) translateItem(b);
   }
-  closeDB();
-}
-
-QString m_ml_Dic::translated(const QString& text) {
-  m_ml_Dic dic;
-  dic.openDB();
-  const QString out = dic.textTranslate(text);
-  dic.closeDB();
-  return out;
 }
 
 void m_ml_Dic::forgetTranslations() { dictionary().memo.clear(); }

@@ -10,9 +10,8 @@ class ViewController;
 // The translator of the application's Persian texts into the selected language, through the local
 // dictionary "dic.sqlite" that the site's word list rebuilds at every start.
 //
-// One connection serves the whole process. openDB and closeDB nest: the connection opens at the outermost
-// openDB and closes at its matching closeDB, so a toast translated inside a screen's own openDB/closeDB
-// cannot close the screen's connection. Everything runs on the main thread.
+// One connection serves the whole process; it is open only within a DicSession. A single lookup opens a
+// session of its own; a caller with many lookups holds one around them. Everything runs on the main thread.
 class m_ml_Dic {
  public:
   // Source language ids of the Persian texts: laid out in layouts, and written in code.
@@ -20,22 +19,20 @@ class m_ml_Dic {
   static constexpr int kCodeTexts = 234415;
 
   void createCopyOfDatabaseIfNeeded();
-  void openDB();
-  void closeDB();
 
-  // Replaces the dictionary with the "words" of a word list reply. A reply without a "words" array
-  // leaves the dictionary as it was; the replacement is one transaction.
+  // Replaces the dictionary with the "words" of a word list reply, in one transaction. A reply without a
+  // "words" array leaves the dictionary as it was, and so does the very text the dictionary was last built
+  // from: the rows would come out the same.
   void updateDic(const QString& reply);
+  // Within a rebuild.
   void emptyWordsTable();
   void insert2Dic(const Json& words);
 
   // The text of the target language for text T of source language S; T itself when either step misses.
-  // Needs an open database.
   QString translate(const QString& text, int lang1, int lang2);
-  // A code text in the selected language; unchanged for Persian. Needs an open database.
+  // A code text in the selected language; unchanged for Persian.
   QString textTranslate(const QString& text);
-  // textTranslate of one text, opening and closing the database around it.
-  static QString translated(const QString& text);
+  static QString translated(const QString& text) { return m_ml_Dic().textTranslate(text); }
   // Translates a widget tree's layout texts in place; opens and closes the database itself.
   void viewTranslater(QWidget* view);
   void returnVT(QWidget* view, int lang1, int lang2);
@@ -51,5 +48,8 @@ class m_ml_Dic {
   static void forgetTranslations();
 
  private:
+  friend class DicSession;
+  void openDB();
+  void closeDB();
   bool isPersian() const;
 };

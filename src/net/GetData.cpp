@@ -1,6 +1,5 @@
 #include "net/GetData.h"
 
-#include <QDebug>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -8,23 +7,21 @@
 #include <QStringDecoder>
 #include <QUrl>
 
-namespace net {
+#include "net/NetLog.h"
+#include "platform/NetworkAccess.h"
 
-QNetworkAccessManager& manager() {
-  static QNetworkAccessManager* nam = new QNetworkAccessManager();
-  return *nam;
-}
+namespace net {
 
 QString forLog(const QString& text) {
   // A quoted value is masked up to its closing quote, blanks and commas included; a bare one up to the
   // next separator.
   static const QRegularExpression secret(
-      QString::fromLatin1(R"re(("?(?:pass|password)"?\s*[:=]\s*)(?:(")(?:[^"\\]|\\.)*|[^"&\s,}]*))re"));
+      QString::fromLatin1(R"re(("?(?:pass|password)"?\s*[:=]\s*)(?:(")(?:[^"\\]|\\.)*|[^"&\s,}]*))re"),
+      QRegularExpression::CaseInsensitiveOption);
   QString decoded = text.contains(QLatin1Char('%')) ? QUrl::fromPercentEncoding(text.toUtf8()) : text;
   decoded.replace(secret, QStringLiteral("\\1\\2***"));
   constexpr int kMax = 2000;
-  if (decoded.size() > kMax)
-    return decoded.left(kMax) + QStringLiteral("... [%1 characters]").arg(decoded.size());
+  if (decoded.size() > kMax) return decoded.left(kMax) + QStringLiteral("... [%1 characters]").arg(decoded.size());
   return decoded;
 }
 
@@ -48,6 +45,23 @@ QString decodeUtf8(const QByteArray& data) {
   QString text = decoder.decode(data);
   if (decoder.hasError()) return {};
   return text;
+}
+
+// The bytes of a reply the server answered, or a null array for a transfer that failed.
+QByteArray replyBytes(QNetworkReply* reply) {
+  if (!NetworkAccess::answered(reply)) return {};
+  QByteArray data = reply->readAll();
+  if (data.isNull()) data = QByteArray("", 0);
+  return data;
+}
+
+QNetworkReply* send(const QUrl& target, const QByteArray* body, bool form) {
+  QNetworkRequest request = NetworkAccess::request(target, GetData::kTimeoutMs);
+  if (form) request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/x-www-form-urlencoded"));
+  QNetworkAccessManager& nam = NetworkAccess::shared();
+  QNetworkReply* reply = body ? nam.post(request, *body) : nam.get(request);
+  NetworkAccess::limitSize(reply, GetData::kMaxReplyBytes);
+  return reply;
 }
 
 QByteArray formBody(const QString& parms) {
@@ -77,35 +91,32 @@ void GetData::deliverError() {
 
 void GetData::get(const QString& url) {
   URL = url;
-  qInfo().noquote() << "URL=" + net::forLog(url);
+  qCInfo(lcNet).noquote() << "URL=" + net::forLog(url);
   const QUrl target = toUrl(url);
   auto self = shared_from_this();
   if (!isWebUrl(target)) {
     QMetaObject::invokeMethod(
-        &net::manager(),
+        &NetworkAccess::shared(),
         [self] {
-          qInfo() << "Response is Nil";
+          qCInfo(lcNet) << "Response is Nil";
           self->deliverError();
         },
         Qt::QueuedConnection);
     return;
   }
-  QNetworkRequest request(target);
-  request.setTransferTimeout(kTimeoutMs);
-  QNetworkReply* reply = net::manager().get(request);
+  QNetworkReply* reply = send(target, nullptr, false);
   QObject::connect(reply, &QNetworkReply::finished, reply, [self, reply] {
     reply->deleteLater();
-    // Any HTTP status with its body counts as a reply; only a request that got no answer is an error.
-    const bool answered = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
-    if (!answered) {
-      qInfo() << "Response is Nil";
+    // Any HTTP status with its body counts as a reply; a transfer that failed on the way is an error.
+    const QByteArray data = replyBytes(reply);
+    if (data.isNull()) {
+      qCInfo(lcNet).noquote() << "Response is Nil:" << reply->errorString();
       self->deliverError();
       return;
     }
-    QByteArray data = reply->readAll();
-    if (data.isNull()) data = QByteArray("", 0);
     const QString text = decodeUtf8(data);
-    qInfo().noquote() << "Response=" + net::forLog(text);
+    qCInfo(lcNet).noquote() << "Response of" << data.size() << "bytes";
+    qCDebug(lcNet).noquote() << "Response=" + net::forLog(text);
     self->deliverData(data, text);
   });
 }
@@ -115,24 +126,22 @@ void GetData::getByPost(const QString& url, const QString& parms) {
   const QUrl target = toUrl(url);
   auto self = shared_from_this();
   if (!isWebUrl(target)) {
-    QMetaObject::invokeMethod(&net::manager(), [self] { self->deliverData(QByteArray(), QString()); },
-                              Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        &NetworkAccess::shared(), [self] { self->deliverData(QByteArray(), QString()); }, Qt::QueuedConnection);
     return;
   }
-  QNetworkRequest request(target);
-  request.setTransferTimeout(kTimeoutMs);
-  if (parms.startsWith(QLatin1String("in=")))
-    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/x-www-form-urlencoded"));
-  QNetworkReply* reply = net::manager().post(request, formBody(parms));
+  // Every body is form fields ("in=<JSON>" or the usage report's fields), so the type is named outright.
+  const QByteArray body = formBody(parms);
+  QNetworkReply* reply = send(target, &body, true);
   QObject::connect(reply, &QNetworkReply::finished, reply, [self, reply] {
     reply->deleteLater();
-    const bool answered = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
-    if (!answered) {
+    const QByteArray data = replyBytes(reply);
+    if (data.isNull()) {
+      qCInfo(lcNet).noquote() << "No reply:" << reply->errorString();
       self->deliverData(QByteArray(), QString());
       return;
     }
-    QByteArray data = reply->readAll();
-    if (data.isNull()) data = QByteArray("", 0);
+    qCDebug(lcNet).noquote() << "Response=" + net::forLog(decodeUtf8(data));
     self->deliverData(data, decodeUtf8(data));
   });
 }

@@ -5,8 +5,6 @@
 
 #include "net/GetDataDelegate.h"
 
-class QNetworkAccessManager;
-
 // The HTTP client of the screens. One client may serve successive requests; URL names the request started
 // last. Every reply is delivered on the main thread to the delegate the client holds at that moment.
 //
@@ -27,6 +25,8 @@ class GetData : public std::enable_shared_from_this<GetData> {
   QString URL;
 
   static constexpr int kTimeoutMs = 60000;
+  // A longer reply is dropped as a failed transfer.
+  static constexpr qint64 kMaxReplyBytes = 8LL << 20;
 
  private:
   GetData() = default;
@@ -38,8 +38,7 @@ class GetData : public std::enable_shared_from_this<GetData> {
 };
 
 namespace net {
-// The process-wide network access of the clients.
-QNetworkAccessManager& manager();
-// A text fit for a log line: the values of "pass" and "password" members masked, a long text cut.
+// A text fit for a log line: the values of "pass" and "password" members masked (in any letter case), a
+// long text cut.
 QString forLog(const QString& text);
 }  // namespace net

@@ -5,7 +5,9 @@
 #include <memory>
 
 // Receives the replies of a GetData client. A POST that failed arrives as onCompleteData with a null
-// QByteArray and a null QString; a GET that brought nothing arrives as onError(-1).
+// QByteArray and a null QString; a GET that failed arrives as onError(-1). Failed means no answer of the
+// server: no connection, a transfer reset, cut short or timed out, or a reply over the size limit. An HTTP
+// error status with its body is an ordinary reply.
 class GetDataDelegate {
  public:
   GetDataDelegate() = default;

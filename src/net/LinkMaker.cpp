@@ -1,9 +1,9 @@
 #include "net/LinkMaker.h"
 
-#include <QDebug>
 #include <QUrl>
 
 #include "net/GetData.h"
+#include "net/NetLog.h"
 #include "net/ParseData.h"
 #include "platform/Config.h"
 
@@ -19,6 +19,11 @@ QString LinkMaker::escape(const QString& url) {
   return QString::fromLatin1(QUrl::toPercentEncoding(url, "!$&'()*+,/:;=?@[]~"));
 }
 
+QString LinkMaker::escapeValue(const QString& value) {
+  // As escape, and "&" and "+" too: a query decoder reads them as a field separator and a blank.
+  return QString::fromLatin1(QUrl::toPercentEncoding(value, "!$'()*,/:;=?@[]~"));
+}
+
 QString LinkMaker::body(const Json& dic) { return QStringLiteral("in=") + ParseData().dic2Json(dic); }
 
 QString LinkMaker::getBaseURL() const { return Config::siteUrl(); }
@@ -32,8 +37,7 @@ QString LinkMaker::LoginParms(const QString& username, const QString& pass) cons
 }
 
 QString LinkMaker::getForgetPassword(const QString& user_name) const {
-  const QString in = QStringLiteral("in=") + ParseData().dic2Json({{"user_name", str(user_name)}});
-  return escape(site("/?tarvex_forget&") + in);
+  return escape(site("/?tarvex_forget&in=")) + escapeValue(ParseData().dic2Json({{"user_name", str(user_name)}}));
 }
 
 QString LinkMaker::getRegister() const { return site("/?tarvex_register"); }
@@ -65,27 +69,28 @@ QString LinkMaker::getAdsParms(const QString& category, const QString& main_filt
                  {"city", str(city.isNull() ? QStringLiteral("") : city)},
                  {"search", str(search.isNull() ? QStringLiteral("") : search)}};
   const QString parms = body({{"filter", filter}, {"count", count}, {"page", page}});
-  qInfo().noquote() << "Parms=" + net::forLog(parms);
+  qCDebug(lcNet).noquote() << "Parms=" + net::forLog(parms);
   return parms;
 }
 
 QString LinkMaker::getAdsCat() const { return site("?tarvex_GET_ads_cat"); }
 
-QString LinkMaker::getUserADS(const QString& json) const { return escape(site("/?tarvex_my_ads&in=") + json); }
+QString LinkMaker::getUserADS(const QString& json) const {
+  return escape(site("/?tarvex_my_ads&in=")) + escapeValue(json);
+}
 
 QString LinkMaker::getsetSold(int ad_id) const {
-  return escape(site("/?tarvex_SET_sold&in=") + QStringLiteral("{\"id\":%1}").arg(ad_id));
+  return escape(site("/?tarvex_SET_sold&in=")) + escapeValue(QStringLiteral("{\"id\":%1}").arg(ad_id));
 }
 
 QString LinkMaker::getRemove(int ad_id) const {
-  return escape(site("/?tarvex_delete_ads&in=") + QStringLiteral("{\"id\":%1}").arg(ad_id));
+  return escape(site("/?tarvex_delete_ads&in=")) + escapeValue(QStringLiteral("{\"id\":%1}").arg(ad_id));
 }
 
 QString LinkMaker::getNewADS_CF() const { return escape(site("/?tarvex_send_ads_cf")); }
 
 QString LinkMaker::ADParms(const QString& user, const QString& cat, const QString& title, const QString& desc,
-                           const Json& meta, const QString& featured, const Json& single,
-                           const QString& cat_p) const {
+                           const Json& meta, const QString& featured, const Json& single, const QString& cat_p) const {
   Json in = Json::object();
   auto put = [&in](const char* key, const QString& v) {
     if (!v.isNull()) in[key] = ss(v);
@@ -117,22 +122,23 @@ QString LinkMaker::getPayment() const { return escape(site("/?tarvex_payment"));
 
 QString LinkMaker::getPaymentParms(const QString& order_id, const QString& method, const QString& username,
                                    const QString& pass) const {
-  return body({{"order_id", str(order_id)}, {"gateway", str(method)}, {"username", str(username)},
-               {"password", str(pass)}});
+  return body(
+      {{"order_id", str(order_id)}, {"gateway", str(method)}, {"username", str(username)}, {"password", str(pass)}});
 }
 
 QString LinkMaker::getPaymentExt(const QString& order_id, const QString& method, const QString& username,
                                  const QString& pass) const {
-  const QString key =
-      encodeStringTo64(ParseData().dic2Json({{"username", str(username)}, {"password", str(pass)}}));
-  return escape(site("/?tarvex_payment&gateway=") + method + QStringLiteral("&order_id=") + order_id +
-                QStringLiteral("&api_key=") + key);
+  const QString key = encodeStringTo64(ParseData().dic2Json({{"username", str(username)}, {"password", str(pass)}}));
+  return escape(site("/?tarvex_payment&gateway=")) + escapeValue(method) + QStringLiteral("&order_id=") +
+         escapeValue(order_id) + QStringLiteral("&api_key=") + escapeValue(key);
 }
 
-QString LinkMaker::getPeymentVIP(const QString& json) const { return escape(site("/?tarvex_payment&in=") + json); }
+QString LinkMaker::getPeymentVIP(const QString& json) const {
+  return escape(site("/?tarvex_payment&in=")) + escapeValue(json);
+}
 
 QString LinkMaker::getPeymentNARD(const QString& json) const {
-  return escape(site("/?tarvex_on_top_payment&in=") + json);
+  return escape(site("/?tarvex_on_top_payment&in=")) + escapeValue(json);
 }
 
 QString LinkMaker::encodeStringTo64(const QString& text) const { return QString::fromLatin1(text.toUtf8().toBase64()); }

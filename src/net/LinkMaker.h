@@ -28,8 +28,8 @@ class LinkMaker {
   QString getRemove(int ad_id) const;
   QString getNewADS_CF() const;
   // Arguments left null (a null QString or a null Json) leave their key out.
-  QString ADParms(const QString& user, const QString& cat, const QString& title, const QString& desc,
-                  const Json& meta, const QString& featured, const Json& single, const QString& cat_p) const;
+  QString ADParms(const QString& user, const QString& cat, const QString& title, const QString& desc, const Json& meta,
+                  const QString& featured, const Json& single, const QString& cat_p) const;
   QString getNewADS() const;
   QString getEditADS() const;
   QString getEditADS_CF() const;
@@ -48,6 +48,9 @@ class LinkMaker {
 
   // Percent-escapes a finished URL as a whole over UTF-8; URL punctuation stays.
   static QString escape(const QString& url);
+  // Percent-escapes one query value over UTF-8, "&", "+" and "#" included, so any query decoder gives
+  // the value back whole.
+  static QString escapeValue(const QString& value);
   // "in=" followed by the pretty-printed JSON text.
   static QString body(const Json& dic);
 };

@@ -1,10 +1,10 @@
 #include "net/ParseData.h"
 
-#include <QDebug>
+#include "net/NetLog.h"
 
 Json ParseData::toDic(const QString& text) const {
   if (text.isEmpty()) return nullptr;
-  Json parsed = Json::parse(text.toStdString(), nullptr, false);
+  Json parsed = json::parse(text.toStdString());
   if (parsed.is_discarded() || !(parsed.is_object() || parsed.is_array())) return nullptr;
   return parsed;
 }
@@ -13,7 +13,7 @@ QString ParseData::dic2Json(const Json& dic) const {
   try {
     return qs(dic.dump(2));
   } catch (const Json::exception& e) {
-    qWarning().noquote() << QStringLiteral("Got an error: %1").arg(QString::fromUtf8(e.what()));
+    qCWarning(lcNet).noquote() << QStringLiteral("Got an error: %1").arg(QString::fromUtf8(e.what()));
     return {};
   }
 }

@@ -1,7 +1,6 @@
 #include "platform/ImageLoader.h"
 
 #include <QBuffer>
-#include <QDebug>
 #include <QFileInfo>
 #include <QFutureWatcher>
 #include <QImageReader>
@@ -16,6 +15,8 @@
 #include <memory>
 
 #include "platform/Files.h"
+#include "platform/NetworkAccess.h"
+#include "platform/PlatformLog.h"
 
 namespace {
 const char* const kTicket = "tarvexImageTicket";
@@ -40,7 +41,7 @@ ImageLoader& ImageLoader::shared() {
 }
 
 ImageLoader::ImageLoader(const QString& cacheFolder, QObject* parent)
-    : QObject(parent), network_(new QNetworkAccessManager(this)), disk_(new QNetworkDiskCache(this)) {
+    : QObject(parent), network_(NetworkAccess::create(this)), disk_(new QNetworkDiskCache(this)) {
   QString folder = cacheFolder;
   if (folder.isEmpty()) folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + "/images";
   disk_->setCacheDirectory(folder);
@@ -140,18 +141,18 @@ void ImageLoader::start(const QString& key) {
     decode(key, stored->readAll(), false);
     return;
   }
-  QNetworkRequest request(url);
-  request.setTransferTimeout(kTimeoutMs);
+  QNetworkRequest request = NetworkAccess::request(url, kTimeoutMs);
   request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
   QNetworkReply* reply = network_->get(request);
+  NetworkAccess::limitSize(reply, kMaxBytes);
   loads_[key].reply = reply;
   connect(reply, &QNetworkReply::finished, this, [this, key, reply] {
     reply->deleteLater();
     auto it = loads_.find(key);
     if (it == loads_.end() || it->reply != reply) return;  // cancelled
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (reply->error() != QNetworkReply::NoError || status < 200 || status >= 300) {
-      qInfo().noquote() << "ImageLoader: no picture at" << it->url.toString() << status;
+    if (!NetworkAccess::answered(reply) || status < 200 || status >= 300) {
+      qCInfo(lcPlatform).noquote() << "ImageLoader: no picture at" << it->url.toString() << status;
       loads_.erase(it);
       return;
     }
@@ -179,7 +180,7 @@ void ImageLoader::decode(const QString& key, const QByteArray& bytes, bool fromN
 void ImageLoader::finish(const QString& key, const QImage& image, const QByteArray& bytes, bool fromNetwork) {
   const Load load = loads_.take(key);
   if (image.isNull()) {
-    qInfo().noquote() << "ImageLoader: not a picture:" << key;
+    qCInfo(lcPlatform).noquote() << "ImageLoader: not a picture:" << key;
     if (!fromNetwork) disk_->remove(load.url);
     return;
   }

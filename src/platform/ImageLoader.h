@@ -43,6 +43,8 @@ class ImageLoader : public QObject {
   // Larger pictures are scaled down to this side while decoding.
   static constexpr int kMaxSide = 2048;
   static constexpr int kTimeoutMs = 60000;
+  // A longer download is dropped and the placeholder stays.
+  static constexpr qint64 kMaxBytes = 32LL << 20;
 
  signals:
   // A picture (not a placeholder) was set on a view.

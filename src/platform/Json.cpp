@@ -31,7 +31,33 @@ int leadingInteger(const std::string& s) {
   if (v < INT_MIN) return INT_MIN;
   return static_cast<int>(v);
 }
+// The deepest nesting of arrays and objects, counted outside strings; stops counting past the limit.
+bool nestsWithin(const std::string& text, int limit) {
+  int depth = 0;
+  bool inString = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (inString) {
+      if (c == '\\')
+        ++i;
+      else if (c == '"')
+        inString = false;
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > limit) return false;
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return true;
+}
 }  // namespace
+
+Json parse(const std::string& text) {
+  if (!nestsWithin(text, kMaxDepth)) return Json(Json::value_t::discarded);
+  return Json::parse(text, nullptr, false);
+}
 
 const Json* member(const Json& object, const char* key) {
   if (!object.is_object()) return nullptr;

@@ -13,6 +13,14 @@ inline std::string ss(const QString& s) { return s.toStdString(); }
 
 namespace json {
 
+// Outside text nested deeper than this does not parse: copying or freeing such a value would overflow the
+// stack.
+constexpr int kMaxDepth = 128;
+
+// The value of a JSON text, or a discarded value (is_discarded()) when the text does not parse or nests
+// deeper than kMaxDepth. Every text from outside (site replies, stored files) is parsed through this.
+Json parse(const std::string& text);
+
 // A member of an object, or nullptr when the value is no object or has no such member.
 const Json* member(const Json& object, const char* key);
 

@@ -1,8 +1,8 @@
 #include "platform/Layouts.h"
 
-#include <QDebug>
 #include <QHash>
 
+#include "platform/PlatformLog.h"
 #include "platform/UserDefaults.h"
 
 namespace Layouts {
@@ -27,7 +27,7 @@ bool hasLayout(const QString& name) { return registry().contains(name); }
 bool load(const QString& name, QWidget* owner) {
   const auto it = registry().constFind(name);
   if (it == registry().constEnd() || !owner) {
-    qWarning().noquote() << "Layouts: no layout named" << name;
+    qCWarning(lcPlatform).noquote() << "Layouts: no layout named" << name;
     return false;
   }
   (*it)(owner);

@@ -1,17 +1,16 @@
 #include "platform/SecretStore.h"
 
-#include <qt6keychain/keychain.h>
-
-#include <QDebug>
-#include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QPointer>
 #include <QTimer>
 
 #include "platform/Config.h"
 #include "platform/Json.h"
+#include "platform/Keyring.h"
+#include "platform/OwnerOnlyFile.h"
+#include "platform/PlatformLog.h"
 #include "platform/UserDefaults.h"
 
 namespace {
@@ -29,58 +28,22 @@ std::unique_ptr<SecretStore> makeDefault() {
 
 // The secrets file as an object; a missing or unreadable file reads as empty.
 Json loadSecrets(const QString& path) {
+  OwnerOnlyFile::tidy(path);
   QFile file(path);
   if (!file.exists()) return Json::object();
   Json parsed = nullptr;
-  if (file.open(QIODevice::ReadOnly)) parsed = Json::parse(file.readAll().toStdString(), nullptr, false);
+  if (file.open(QIODevice::ReadOnly)) parsed = json::parse(file.readAll().toStdString());
   if (parsed.is_object()) return parsed;
-  qWarning().noquote() << "Secrets file unreadable:" << path;
+  qCWarning(lcPlatform).noquote() << "Secrets file unreadable:" << path;
   return Json::object();
 }
 
 bool saveSecrets(const QString& path, const Json& secrets) {
-  QDir().mkpath(QFileInfo(path).absolutePath());
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) {
-    qWarning().noquote() << "Secrets file not written:" << file.errorString();
-    return false;
-  }
-  // Owner-only before any byte is written; the rename keeps these permissions.
-  file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
   const std::string text = secrets.dump(-1, ' ', false, Json::error_handler_t::replace);
-  file.write(text.data(), static_cast<qint64>(text.size()));
-  if (!file.commit()) {
-    qWarning().noquote() << "Secrets file not written:" << file.errorString();
-    return false;
-  }
-  QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-  return true;
-}
-
-struct JobOutcome {
-  bool finished = false;
-  QKeychain::Error error = QKeychain::OtherError;
-  QString errorString;
-  QString text;
-};
-
-// Runs a keyring job until it finishes or the time-out passes. The job deletes itself once it
-// finishes, even after a time-out; its late answer then goes nowhere.
-JobOutcome runJob(QKeychain::Job* job) {
-  JobOutcome out;
-  QEventLoop loop;
-  QObject::connect(job, &QKeychain::Job::finished, &loop, [&out, &loop](QKeychain::Job* j) {
-    out.finished = true;
-    out.error = j->error();
-    out.errorString = j->errorString();
-    if (auto* r = qobject_cast<QKeychain::ReadPasswordJob*>(j)) out.text = r->textData();
-    loop.quit();
-  });
-  QTimer::singleShot(KeyringSecretStore::kTimeoutMs, &loop, &QEventLoop::quit);
-  job->start();
-  if (!out.finished) loop.exec(QEventLoop::ExcludeUserInputEvents);
-  if (!out.finished) out.errorString = QStringLiteral("no answer in time");
-  return out;
+  QString error;
+  if (OwnerOnlyFile::write(path, QByteArray::fromStdString(text), &error)) return true;
+  qCWarning(lcPlatform).noquote() << "Secrets file not written:" << error;
+  return false;
 }
 
 }  // namespace
@@ -120,53 +83,89 @@ void FileSecretStore::remove(const QString& key) {
 }
 
 KeyringSecretStore::KeyringSecretStore(const QString& service, std::unique_ptr<SecretStore> fallback)
-    : service_(service), fallback_(std::move(fallback)) {}
+    : KeyringSecretStore(std::make_unique<SystemKeyring>(service), std::move(fallback)) {}
+
+KeyringSecretStore::KeyringSecretStore(std::unique_ptr<Keyring> keyring, std::unique_ptr<SecretStore> fallback)
+    : keyring_(std::move(keyring)), fallback_(std::move(fallback)) {}
+
+KeyringSecretStore::~KeyringSecretStore() = default;
+
+void KeyringSecretStore::giveUpKeyring(const QString& reason) {
+  if (!available_) return;
+  qCWarning(lcPlatform).noquote() << "Keyring unavailable (" + reason + "), using the owner-only file";
+  available_ = false;
+}
+
+void KeyringSecretStore::preload(const QStringList& keys) {
+  for (const QString& key : keys) {
+    QString value;
+    loaded_[key] = true;
+    if (fallback_->read(key, &value)) {
+      memory_[key] = value;
+      continue;
+    }
+    if (!available_) continue;
+    struct Answer {
+      bool done = false;
+      Keyring::Outcome outcome = Keyring::Outcome::Failed;
+      QString text;
+    };
+    auto answer = std::make_shared<Answer>();
+    QEventLoop loop;
+    QPointer<QEventLoop> waiting(&loop);
+    keyring_->read(key, [answer, waiting](Keyring::Outcome outcome, const QString& text) {
+      *answer = {true, outcome, text};
+      if (waiting) waiting->quit();
+    });
+    if (!answer->done) {
+      QTimer::singleShot(kTimeoutMs, &loop, &QEventLoop::quit);
+      loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    if (!answer->done)
+      giveUpKeyring(QStringLiteral("no answer in time"));
+    else if (answer->outcome == Keyring::Outcome::Ok)
+      memory_[key] = answer->text;
+    else if (answer->outcome == Keyring::Outcome::Failed)
+      giveUpKeyring(answer->text);
+  }
+}
 
 bool KeyringSecretStore::read(const QString& key, QString* value) {
-  // A copy in the file was written while the keyring was down, so it is newer than the keyring's: a
-  // successful keyring write removes the file's copy.
-  if (fallback_->read(key, value)) return true;
-  if (!available_) return false;
-  auto* job = new QKeychain::ReadPasswordJob(service_);
-  job->setKey(key);
-  const JobOutcome out = runJob(job);
-  if (out.finished && out.error == QKeychain::NoError) {
-    if (value) *value = out.text;
-    return true;
-  }
-  if (!out.finished || out.error != QKeychain::EntryNotFound) {
-    qWarning().noquote() << "Keyring unavailable (" + out.errorString + "), using the owner-only file";
-    available_ = false;
-  }
-  return false;
+  if (!loaded_.contains(key)) return fallback_->read(key, value);
+  auto it = memory_.constFind(key);
+  if (it == memory_.cend()) return false;
+  if (value) *value = *it;
+  return true;
 }
 
 bool KeyringSecretStore::write(const QString& key, const QString& value) {
-  if (available_) {
-    auto* job = new QKeychain::WritePasswordJob(service_);
-    job->setKey(key);
-    job->setTextData(value);
-    const JobOutcome out = runJob(job);
-    if (out.finished && out.error == QKeychain::NoError) {
-      // No older copy may outlive the new secret in the file.
-      fallback_->remove(key);
-      return true;
+  memory_[key] = value;
+  loaded_[key] = true;
+  const bool inFile = fallback_->write(key, value);
+  if (!available_) return inFile;
+  std::weak_ptr<KeyringSecretStore*> alive = self_;
+  keyring_->write(key, value, [alive, key, value](Keyring::Outcome outcome, const QString& reason) {
+    auto self = alive.lock();
+    if (!self) return;
+    KeyringSecretStore* store = *self;
+    if (outcome != Keyring::Outcome::Ok) {
+      store->giveUpKeyring(reason);  // the file keeps the secret
+      return;
     }
-    qWarning().noquote() << "Keyring unavailable (" + out.errorString + "), using the owner-only file";
-    available_ = false;
-  }
-  return fallback_->write(key, value);
+    // Only the newest secret leaves the file; an older write that finished late changes nothing.
+    if (store->memory_.contains(key) && store->memory_.value(key) == value) store->fallback_->remove(key);
+  });
+  return true;
 }
 
 void KeyringSecretStore::remove(const QString& key) {
-  if (available_) {
-    auto* job = new QKeychain::DeletePasswordJob(service_);
-    job->setKey(key);
-    const JobOutcome out = runJob(job);
-    if (!out.finished || (out.error != QKeychain::NoError && out.error != QKeychain::EntryNotFound)) {
-      qWarning().noquote() << "Keyring unavailable (" + out.errorString + "), using the owner-only file";
-      available_ = false;
-    }
-  }
+  memory_.remove(key);
+  loaded_[key] = true;
   fallback_->remove(key);
+  if (!available_) return;
+  std::weak_ptr<KeyringSecretStore*> alive = self_;
+  keyring_->remove(key, [alive](Keyring::Outcome outcome, const QString& reason) {
+    auto self = alive.lock();
+    if (self && outcome == Keyring::Outcome::Failed) (*self)->giveUpKeyring(reason);
+  });
 }

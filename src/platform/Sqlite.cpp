@@ -74,6 +74,11 @@ SqliteStatement& SqliteStatement::bind(int index, const QVariant& value) {
   return *this;
 }
 
+SqliteStatement& SqliteStatement::bindUtf8(int index, std::string_view text) {
+  if (stmt_) sqlite3_bind_text(stmt_, index, text.data(), int(text.size()), SQLITE_TRANSIENT);
+  return *this;
+}
+
 bool SqliteStatement::step() { return stmt_ && sqlite3_step(stmt_) == SQLITE_ROW; }
 
 bool SqliteStatement::run() {

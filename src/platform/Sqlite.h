@@ -3,6 +3,7 @@
 #include <QString>
 #include <QVariant>
 #include <memory>
+#include <string_view>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -43,6 +44,8 @@ class SqliteStatement {
   bool isValid() const { return stmt_ != nullptr; }
   // Binds by 1-based index: QString, integers, doubles, null QVariant.
   SqliteStatement& bind(int index, const QVariant& value);
+  // Binds text that is UTF-8 already, sparing the conversions of bulk inserts.
+  SqliteStatement& bindUtf8(int index, std::string_view text);
   // true while a row is there; false at the end or on error.
   bool step();
   // Runs a statement without results: true when it completed.

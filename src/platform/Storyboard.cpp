@@ -1,8 +1,7 @@
 #include "platform/Storyboard.h"
 
-#include <QDebug>
-
 #include "platform/NavigationController.h"
+#include "platform/PlatformLog.h"
 #include "platform/ViewController.h"
 
 namespace {
@@ -32,7 +31,7 @@ bool Storyboard::hasScreen(const QString& identifier) const { return screens_.co
 ViewController* Storyboard::instantiateViewControllerWithIdentifier(const QString& identifier) const {
   const auto it = screens_.constFind(identifier);
   if (it == screens_.constEnd() || !*it) {
-    qWarning().noquote() << "Storyboard: no screen with identifier" << identifier;
+    qCWarning(lcPlatform).noquote() << "Storyboard: no screen with identifier" << identifier;
     return nullptr;
   }
   ViewController* screen = (*it)();
@@ -59,7 +58,7 @@ bool Storyboard::performSegue(ViewController* source, const QString& identifier,
     }
   }
   if (!route) {
-    qWarning().noquote() << "Storyboard: no segue" << identifier << "from" << className(source);
+    qCWarning(lcPlatform).noquote() << "Storyboard: no segue" << identifier << "from" << className(source);
     return false;
   }
   const Route chosen = *route;
@@ -77,7 +76,7 @@ bool Storyboard::performSegue(ViewController* source, const QString& identifier,
     nav->pushViewController(destination, true);
   } else {
     if (chosen.kind == SegueKind::Push)
-      qInfo().noquote() << "Storyboard: segue" << identifier << "has no navigation stack; presenting it";
+      qCInfo(lcPlatform).noquote() << "Storyboard: segue" << identifier << "has no navigation stack; presenting it";
     source->presentViewController(destination, true);
   }
   return true;

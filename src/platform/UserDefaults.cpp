@@ -1,14 +1,14 @@
 #include "platform/UserDefaults.h"
 
 #include <QDateTime>
-#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <memory>
 
+#include "platform/OwnerOnlyFile.h"
+#include "platform/PlatformLog.h"
 #include "platform/SecretStore.h"
 
 namespace {
@@ -46,10 +46,11 @@ void UserDefaults::reloadStandard() {
 UserDefaults::UserDefaults(const QString& path) : path_(path), revision_(nextRevision()) { load(); }
 
 void UserDefaults::load() {
+  OwnerOnlyFile::tidy(path_);
   QFile file(path_);
   if (!file.exists()) return;
   Json parsed = nullptr;
-  if (file.open(QIODevice::ReadOnly)) parsed = Json::parse(file.readAll().toStdString(), nullptr, false);
+  if (file.open(QIODevice::ReadOnly)) parsed = json::parse(file.readAll().toStdString());
   if (parsed.is_object()) {
     values_ = std::move(parsed);
     return;
@@ -61,9 +62,9 @@ void UserDefaults::load() {
   QString aside = stem;
   for (int n = 1; QFileInfo::exists(aside); ++n) aside = stem + QLatin1Char('-') + QString::number(n);
   if (QFile::rename(path_, aside))
-    qWarning().noquote() << "User defaults unreadable, set aside as" << aside;
+    qCWarning(lcPlatform).noquote() << "User defaults unreadable, set aside as" << aside;
   else
-    qWarning().noquote() << "User defaults unreadable and not set aside; the next write replaces it";
+    qCWarning(lcPlatform).noquote() << "User defaults unreadable and not set aside; the next write replaces it";
   values_ = Json::object();
 }
 
@@ -88,16 +89,10 @@ void UserDefaults::remove(const QString& key) {
 
 bool UserDefaults::synchronize() {
   if (!dirty_) return true;
-  QDir().mkpath(QFileInfo(path_).absolutePath());
-  QSaveFile file(path_);
-  if (!file.open(QIODevice::WriteOnly)) {
-    qWarning().noquote() << "User defaults not written:" << file.errorString();
-    return false;
-  }
   const std::string text = values_.dump(-1, ' ', false, Json::error_handler_t::replace);
-  file.write(text.data(), static_cast<qint64>(text.size()));
-  if (!file.commit()) {
-    qWarning().noquote() << "User defaults not written:" << file.errorString();
+  QString error;
+  if (!OwnerOnlyFile::write(path_, QByteArray::fromStdString(text), &error)) {
+    qCWarning(lcPlatform).noquote() << "User defaults not written:" << error;
     return false;
   }
   dirty_ = false;

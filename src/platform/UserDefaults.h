@@ -5,8 +5,8 @@
 #include "platform/Json.h"
 
 // The application's key -> JSON value store (the platform's user defaults). The whole store is one JSON
-// file in the application's data folder, written atomically on every flush. A file that cannot be read
-// is set aside and the store starts empty.
+// file in the application's data folder, owner-only (it holds the user record), written atomically on
+// every flush. A file that cannot be read (or nests too deep) is set aside and the store starts empty.
 class UserDefaults {
  public:
   static UserDefaults& standard();

@@ -1,10 +1,10 @@
 #include "platform/ViewController.h"
 
-#include <QDebug>
 #include <QEvent>
 #include <QLayout>
 
 #include "platform/NavigationController.h"
+#include "platform/PlatformLog.h"
 #include "platform/Storyboard.h"
 #include "platform/TabBarController.h"
 
@@ -66,7 +66,7 @@ ViewController* ViewController::outermost() {
 void ViewController::presentViewController(ViewController* screen, bool animated, std::function<void()> completion) {
   if (!screen || screen == this) return;
   if (presented_) {
-    qWarning() << "present: a screen is already presented; presenting over it";
+    qCWarning(lcPlatform) << "present: a screen is already presented; presenting over it";
     presented_->presentViewController(screen, animated, std::move(completion));
     return;
   }

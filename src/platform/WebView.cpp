@@ -83,14 +83,7 @@ class WebViewPage : public QWebEnginePage {
   }
 
   // A link that asks for a new window is a clicked link of this view.
-  QWebEnginePage* createWindow(WebWindowType) override {
-    auto* popup = new QWebEnginePage(profile(), this);
-    connect(popup, &QWebEnginePage::urlChanged, this, [this, popup](const QUrl& url) {
-      popup->deleteLater();
-      if (!url.isLocalFile() && owner_->askDelegate(url, WebViewNavigationType::LinkClicked)) load(url);
-    });
-    return popup;
-  }
+  QWebEnginePage* createWindow(WebWindowType) override { return new Popup(this); }
 
   void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString& message, int line,
                                 const QString& source) override {
@@ -98,6 +91,23 @@ class WebViewPage : public QWebEnginePage {
   }
 
  private:
+  // Stands for the new window just long enough to learn where it would go; it never loads anything itself.
+  class Popup : public QWebEnginePage {
+   public:
+    explicit Popup(WebViewPage* opener) : QWebEnginePage(opener->profile(), opener), opener_(opener) {}
+
+   protected:
+    bool acceptNavigationRequest(const QUrl& url, NavigationType, bool) override {
+      deleteLater();
+      if (!url.isLocalFile() && opener_->owner_->askDelegate(url, WebViewNavigationType::LinkClicked))
+        opener_->load(url);
+      return false;
+    }
+
+   private:
+    WebViewPage* opener_;
+  };
+
   WebView* owner_;
   QUrl pendingText_;
 };

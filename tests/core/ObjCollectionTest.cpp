@@ -6,6 +6,7 @@
 #include <QUrl>
 
 #include "FakeSite.h"
+#include "LogCapture.h"
 #include "Wait.h"
 #include "core/ObjCollection.h"
 #include "platform/Config.h"
@@ -45,8 +46,11 @@ class ObjCollectionTest : public ::testing::Test {
 
 TEST_F(ObjCollectionTest, ReportCarriesTheDeviceAndTheInstallIdTheEndpointHandsOut) {
   site.reply("/api/newav", R"({"av":{"install_id":"inst-7731"}})");
+  LogCapture log;
   report();
   report();
+  // The form type is named, so the network layer has nothing to guess (and warns of nothing).
+  EXPECT_FALSE(log.contains("content-type missing")) << log.lines().join('\n').toStdString();
 
   const auto requests = site.requests("/api/newav");
   ASSERT_EQ(requests.size(), 2u);
@@ -58,6 +62,7 @@ TEST_F(ObjCollectionTest, ReportCarriesTheDeviceAndTheInstallIdTheEndpointHandsO
                            "&os=2&osver=" + ss(QString::fromLatin1(QUrl::toPercentEncoding(osver)));
   const std::string tail = "&appver=" + ss(Config::bundleVersion()) + "&event=1";
   EXPECT_EQ(requests[0].method, "POST");
+  EXPECT_EQ(requests[0].contentType, "application/x-www-form-urlencoded");
   EXPECT_EQ(requests[0].body, head + "&install_id=0" + tail);
   EXPECT_EQ(requests[1].body, head + "&install_id=inst-7731" + tail);
   EXPECT_EQ(requests[1].params.at("osver"), ss(osver));

@@ -34,9 +34,11 @@ class UserDefaultsTest : public ::testing::Test {
 };
 
 TEST_F(UserDefaultsTest, UnreadableFileIsSetAsideAndTheStoreKeepsWorking) {
-  const QByteArray cases[] = {"{\"setting\": \"{\\\"a\\\":", "not json at all", "", "[1, 2, 3]", "\"text\""};
+  // A settings document nested 70,000 deep once crashed every start.
+  const QByteArray deep = "{\"setting\":" + QByteArray(70000, '[') + QByteArray(70000, ']') + "}";
+  const QByteArray cases[] = {"{\"setting\": \"{\\\"a\\\":", "not json at all", "", "[1, 2, 3]", "\"text\"", deep};
   for (const QByteArray& bytes : cases) {
-    SCOPED_TRACE(bytes.toStdString());
+    SCOPED_TRACE(bytes.left(40).toStdString());
     SetUp();
     PrefSetting().WriteKey(QStringLiteral("has_login"), QStringLiteral("YES"));
     UserDefaults::reloadStandard();
@@ -72,6 +74,29 @@ TEST_F(UserDefaultsTest, EveryKindOfValueSurvivesARestartInAStoreOfItsOwn) {
   ASSERT_NE(reread.find(QStringLiteral("v")), nullptr);
   EXPECT_EQ(*reread.find(QStringLiteral("v")), value);
   EXPECT_EQ(reread.find(QStringLiteral("gone")), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(UserDefaultsTest, TheFileIsOwnerOnlyAndLeftoversOfAKilledWriteGo) {
+  PrefSetting().WriteKey(QStringLiteral("user"), QStringLiteral("record"));
+  EXPECT_EQ(QFileInfo(path()).permissions() & 0x0077, 0) << std::oct << QFileInfo(path()).permissions();
+  const QString leftover = path() + QStringLiteral(".aB3xY9");
+  const QString other = path() + QStringLiteral(".corrupt-kept");
+  for (const QString& f : {leftover, other}) {
+    QFile file(f);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("{}");
+  }
+  QFile::setPermissions(path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther);
+  UserDefaults::reloadStandard();
+  EXPECT_EQ(PrefSetting().ReadKey(QStringLiteral("user")), QStringLiteral("record"));
+  EXPECT_FALSE(QFile::exists(leftover));
+  EXPECT_TRUE(QFile::exists(other));
+  EXPECT_EQ(QFileInfo(path()).permissions() & 0x0077, 0);
+  QFile::remove(other);
 }
 
 }  // namespace

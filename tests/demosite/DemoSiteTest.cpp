@@ -339,3 +339,31 @@ TEST_F(DemoSiteTest, UsageReportHandsOutAnInstallId) {
 }
 
 }  // namespace
+
+TEST_F(DemoSiteTest, QueryJsonIsReadAsAStandardDecoderReadsIt) {
+  // Every character a user may type reaches the site whole in the escaped links.
+  int n = 0;
+  for (const QString name : {"a&b+c", "x=y#z", "100%/2", "علی + رضا"}) {
+    const QString email = QStringLiteral("user%1@example.com").arg(++n);
+    EXPECT_EQ(demo::number(post(lm_.getRegister(), lm_.getRegisterParms(name, "pw", email)), "error"), 1);
+    EXPECT_NE(getText(lm_.getForgetPassword(name)), "-1") << name.toStdString();
+  }
+}
+
+TEST_F(DemoSiteTest, RequestsLackingAMemberGetAnErrorReply) {
+  const struct {
+    QString url;
+    const char* in;
+  } cases[] = {{lm_.getFilterADURL(), "in={\"page\":1}"},
+               {lm_.getAdsURL(), "in={\"page\":1}"},
+               {lm_.getNewADS_CF(), "in={\"user\":\"1\",\"cats\":\"31\"}"}};
+  for (const auto& c : cases) {
+    const std::string body = std::string("in=") + QUrl::toPercentEncoding(QString(c.in).mid(3)).toStdString();
+    auto res = client_->Post(target(c.url).c_str(), body, "application/x-www-form-urlencoded");
+    ASSERT_TRUE(res) << c.in;
+    EXPECT_EQ(res->status, 400) << c.in;
+    EXPECT_NE(res->body.find("missing member"), std::string::npos) << res->body;
+  }
+  // The site keeps serving.
+  EXPECT_EQ(page(Json::object(), 1, 30).size(), 30u);
+}

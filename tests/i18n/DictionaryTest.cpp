@@ -2,20 +2,9 @@
 #include <QLabel>
 
 #include "DicFixture.h"
-#include "platform/Sqlite.h"
+#include "i18n/DicSession.h"
 
 namespace {
-
-using Row = std::tuple<int, int, QString>;
-
-std::vector<Row> storedRows() {
-  SqliteDb db;
-  EXPECT_TRUE(db.open(DicFixture::dicPath(), true));
-  SqliteStatement q = db.prepare("SELECT word_id, lang_id, translate FROM words ORDER BY rowid");
-  std::vector<Row> rows;
-  while (q.step()) rows.emplace_back(int(q.integer(0)), int(q.integer(1)), q.text(2));
-  return rows;
-}
 
 class DictionaryTest : public DicFixture {
  protected:
@@ -76,12 +65,14 @@ TEST_F(DictionaryTest, LookupsFromBothSourcesAndTheirMisses) {
       {"a\\b", 87, "backslash"},
       {"a\\", 87, "a\\"},
   };
-  dic.openDB();
-  for (const auto& c : cases) EXPECT_EQ(dic.translate(c.text, c.source, kEn), c.expected) << c.text << " " << c.source;
-  EXPECT_EQ(dic.translate(QString(""), 87, kEn), QString(""));
-  EXPECT_TRUE(dic.translate(QString(), 87, kEn).isNull());
-  EXPECT_EQ(dic.textTranslate("ارسال"), "Send");
-  dic.closeDB();
+  {
+    const DicSession session;
+    for (const auto& c : cases)
+      EXPECT_EQ(dic.translate(c.text, c.source, kEn), c.expected) << c.text << " " << c.source;
+    EXPECT_EQ(dic.translate(QString(""), 87, kEn), QString(""));
+    EXPECT_TRUE(dic.translate(QString(), 87, kEn).isNull());
+  }
+  EXPECT_EQ(dic.textTranslate("ارسال"), "Send");  // a lone lookup opens the dictionary itself
 
   QLabel label("عنوان");
   dic.viewTranslater(&label);
@@ -116,41 +107,38 @@ TEST_F(DictionaryTest, GarbledWordListKeepsTheDictionary) {
     dic.updateDic(QString::fromUtf8(reply));
     EXPECT_EQ(storedRows(), before) << reply;
   }
-  dic.openDB();
   EXPECT_EQ(dic.textTranslate("ارسال"), "Send");
-  dic.closeDB();
 }
 
-TEST_F(DictionaryTest, InnerOpenAndCloseLeaveTheOuterConnection) {
+TEST_F(DictionaryTest, AnInnerSessionLeavesTheOuterConnection) {
   loadWords();
   chooseEnglish();
-  dic.openDB();
   {
-    m_ml_Dic toast;  // a message shown while the screen translates
-    toast.openDB();
-    EXPECT_EQ(toast.textTranslate("ارسال"), "Send");
-    toast.closeDB();
+    const DicSession screen;
+    EXPECT_EQ(dic.translate("عنوان", 87, kEn), "Title");
+    {
+      const DicSession toast;  // a message shown while the screen translates
+      EXPECT_EQ(dic.textTranslate("ارسال"), "Send");
+    }
+    EXPECT_EQ(dic.translate("Price", 87, kEn), "Cost");
   }
-  EXPECT_EQ(dic.translate("عنوان", 87, kEn), "Title");
-  dic.closeDB();
-  dic.closeDB();  // an extra close is harmless
-  dic.openDB();
-  EXPECT_EQ(dic.translate("Price", 87, kEn), "Cost");
-  dic.closeDB();
+  // All sessions ended: the file is closed and free, a rebuild from outside goes through.
+  SqliteDb other;
+  ASSERT_TRUE(other.open(dicPath()));
+  EXPECT_TRUE(other.exec("BEGIN EXCLUSIVE; DELETE FROM words; COMMIT"));
+  other.close();
+  m_ml_Dic::forgetTranslations();
+  EXPECT_EQ(dic.translate("Price", 87, kEn), "Price");
 }
 
 TEST_F(DictionaryTest, ARebuildReplacesTranslationsAlreadyLookedUp) {
   loadWords();
   chooseEnglish();
-  dic.openDB();
   EXPECT_EQ(dic.textTranslate("ارسال"), "Send");
-  dic.closeDB();
   dic.updateDic(wordList({{11, 234415, "ارسال"}, {11, kEn, "Submit"}, {11, 6, "Senden"}}));
-  dic.openDB();
   EXPECT_EQ(dic.textTranslate("ارسال"), "Submit");
   m_ml_Setting().setLang("de", 6, "ltr");
   EXPECT_EQ(dic.textTranslate("ارسال"), "Senden");
-  dic.closeDB();
 }
 
 TEST_F(DictionaryTest, AgoConvertReturnsItsText) {

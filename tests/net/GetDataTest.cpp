@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QtGlobal>
+#include <new>
 
 #include "FakeSite.h"
+#include "LogCapture.h"
 #include "Wait.h"
 #include "net/GetData.h"
 #include "net/LinkMaker.h"
@@ -18,9 +22,13 @@ struct Recorder : GetDataDelegate {
     int error = 0;
   };
   std::vector<Reply> replies;
-  void onCompleteData(const QByteArray& data, const QString& str_data) override { replies.push_back({data, str_data, 0}); }
+  void onCompleteData(const QByteArray& data, const QString& str_data) override {
+    replies.push_back({data, str_data, 0});
+  }
   void onError(int code) override { replies.push_back({{}, {}, code}); }
-  bool wait(size_t n = 1) { return waitUntil([&] { return replies.size() >= n; }, 8000); }
+  bool wait(size_t n = 1) {
+    return waitUntil([&] { return replies.size() >= n; }, 8000);
+  }
 };
 
 class GetDataTest : public ::testing::Test {
@@ -108,15 +116,98 @@ TEST_F(GetDataTest, PostBodyArrivesIntact) {
 
 TEST_F(GetDataTest, DelegateDestroyedBeforeTheReplyIsNotCalled) {
   site.reply("tarvex_setting", "{}", 200);
-  {
-    auto gone = std::make_unique<Recorder>();
-    auto client = GetData::create();
-    client->setGdata_delegate(gone.get());
-    client->get(LinkMaker().getSetting());
-  }  // the screen and its client are gone; the request goes on
-  ASSERT_TRUE(site.waitForRequests(1));
-  spin(500);
-  SUCCEED();
+  // Another delegate takes the place of the destroyed one at the same address, as a new screen may: the
+  // client must not reach it through its stale pointer.
+  alignas(Recorder) unsigned char place[sizeof(Recorder)];
+  auto* gone = new (place) Recorder();
+  auto client = GetData::create();
+  client->setGdata_delegate(gone);
+  client->get(LinkMaker().getSetting());
+  gone->~Recorder();
+  auto* successor = new (place) Recorder();
+  // The request keeps its client alive until its reply has been handled.
+  const std::weak_ptr<GetData> handled = client;
+  client.reset();
+  ASSERT_TRUE(waitUntil([&] { return handled.expired(); }, 8000));
+  EXPECT_TRUE(successor->replies.empty());
+  successor->~Recorder();
+}
+
+// A server on 127.0.0.1 that answers every request with the given bytes and then closes the connection;
+// with stream set it sends its bytes again and again (at most 64 MB) until the client hangs up.
+class RawServer {
+ public:
+  explicit RawServer(QByteArray bytes, bool stream = false) : bytes_(std::move(bytes)), stream_(stream) {
+    server_.listen(QHostAddress::LocalHost);
+    QObject::connect(&server_, &QTcpServer::newConnection, [this] {
+      while (QTcpSocket* socket = server_.nextPendingConnection()) {
+        QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+          socket->readAll();
+          if (socket->property("answered").toBool()) return;
+          socket->setProperty("answered", true);
+          socket->write(bytes_);
+          if (!stream_) socket->disconnectFromHost();
+        });
+        QObject::connect(socket, &QTcpSocket::bytesWritten, socket, [this, socket] {
+          if (!stream_ || socket->bytesToWrite() > 0) return;
+          if (sent_ > (64LL << 20)) {
+            socket->disconnectFromHost();
+            return;
+          }
+          const QByteArray chunk(256 * 1024, 'a');
+          sent_ += chunk.size();
+          socket->write(chunk);
+        });
+        QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+      }
+    });
+  }
+  QString url() const { return QStringLiteral("http://127.0.0.1:%1/?tarvex_setting").arg(server_.serverPort()); }
+  qint64 sent() const { return sent_; }
+
+ private:
+  QTcpServer server_;
+  QByteArray bytes_;
+  bool stream_;
+  qint64 sent_ = 0;
+};
+
+TEST_F(GetDataTest, ATransferCutShortIsNoReply) {
+  RawServer cut("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 100\r\n\r\n{\"error\":1");
+  RawServer garbage("not http at all\r\n\r\n");
+  start();
+  gd->get(cut.url());
+  ASSERT_TRUE(delegate.wait());
+  EXPECT_EQ(delegate.replies[0].error, -1);
+  gd->getByPost(cut.url(), LinkMaker().LoginParms("a", "b"));
+  ASSERT_TRUE(delegate.wait(2));
+  EXPECT_EQ(delegate.replies[1].error, 0);
+  EXPECT_TRUE(delegate.replies[1].data.isNull());
+  gd->get(garbage.url());
+  ASSERT_TRUE(delegate.wait(3));
+  EXPECT_EQ(delegate.replies[2].error, -1);
+}
+
+TEST_F(GetDataTest, AReplyPastTheSizeLimitIsDropped) {
+  RawServer endless("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nConnection: close\r\n\r\n[", true);
+  start();
+  gd->get(endless.url());
+  ASSERT_TRUE(delegate.wait(1));
+  EXPECT_EQ(delegate.replies[0].error, -1);
+  EXPECT_LT(endless.sent(), 64LL << 20);  // the client hung up long before the server's own cap
+  gd->getByPost(endless.url(), LinkMaker().LoginParms("a", "b"));
+  ASSERT_TRUE(delegate.wait(2));
+  EXPECT_TRUE(delegate.replies[1].data.isNull());
+}
+
+TEST_F(GetDataTest, FullRepliesAreLoggedOnlyAtDebugLevel) {
+  site.reply("tarvex_setting", "{\"app_setting\":{\"title\":\"whole-reply-text\"}}");
+  LogCapture log;
+  start();
+  gd->get(LinkMaker().getSetting());
+  ASSERT_TRUE(delegate.wait());
+  EXPECT_FALSE(log.contains("whole-reply-text"));
+  EXPECT_TRUE(log.contains("tarvex.net"));
 }
 
 TEST(GetDataLog, PasswordsAreMasked) {
@@ -134,6 +225,9 @@ TEST(GetDataLog, PasswordsAreMasked) {
     EXPECT_FALSE(inUrl.contains(pass.right(3))) << inUrl.toStdString();
     EXPECT_TRUE(inUrl.contains("ali"));
   }
+  // Any letter case.
+  for (const char* text : {"{\"Password\": \"Hunter2x\"}", "PASS=Hunter2x&user=ali", "{\"pAsS\":\"Hunter2x\"}"})
+    EXPECT_FALSE(net::forLog(text).contains("Hunter2x")) << text;
   const QString longText(5000, QLatin1Char('a'));
   EXPECT_LT(net::forLog(longText).size(), 2100);
   EXPECT_TRUE(net::forLog(longText).contains("5000"));

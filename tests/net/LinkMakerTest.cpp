@@ -2,7 +2,11 @@
 
 #include <QUrl>
 #include <QUrlQuery>
+#include <set>
 
+#include "FakeSite.h"
+#include "Wait.h"
+#include "net/GetData.h"
 #include "net/LinkMaker.h"
 #include "net/ParseData.h"
 #include "net/m_ml_LinkMaker.h"
@@ -55,7 +59,8 @@ TEST_F(LinkMakerTest, ForgottenPasswordUrlEscapesItsWholeJson) {
   ASSERT_TRUE(url.startsWith(QStringLiteral("https://site.test/?tarvex_forget&in=%7B")));
   const QString query = url.mid(url.indexOf(QStringLiteral("in=")) + 3);
   // Nothing but ASCII letters, digits, URL punctuation and %XX remains.
-  for (QChar c : query) EXPECT_TRUE(c.unicode() < 128 && c != ' ' && c != '\n' && c != '"' && c != '{') << int(c.unicode());
+  for (QChar c : query)
+    EXPECT_TRUE(c.unicode() < 128 && c != ' ' && c != '\n' && c != '"' && c != '{') << int(c.unicode());
   const Json in = Json::parse(QUrl::fromPercentEncoding(query.toUtf8()).toStdString());
   EXPECT_EQ(in.at("user_name"), "علی رضا");
 }
@@ -78,14 +83,21 @@ TEST_F(LinkMakerTest, AHashInTheJsonStaysInTheQuery) {
 
 TEST_F(LinkMakerTest, BodiesCarryTheirJson) {
   EXPECT_EQ(inOf(lm.LoginParms("u", "p+&%")), Json({{"username", "u"}, {"pass", "p+&%"}}));
-  EXPECT_EQ(inOf(lm.getRegisterParms("u", "p", "e@x.ir")), Json({{"username", "u"}, {"pass", "p"}, {"email", "e@x.ir"}}));
+  EXPECT_EQ(inOf(lm.getRegisterParms("u", "p", "e@x.ir")),
+            Json({{"username", "u"}, {"pass", "p"}, {"email", "e@x.ir"}}));
   EXPECT_EQ(inOf(lm.getRegisterWithoutPassParms("e@x.ir")), Json({{"email", "e@x.ir"}}));
-  EXPECT_EQ(inOf(lm.getFilterADParms(Json::object(), 1, 30)), Json({{"filter", Json::object()}, {"count", 30}, {"page", 1}}));
+  EXPECT_EQ(inOf(lm.getFilterADParms(Json::object(), 1, 30)),
+            Json({{"filter", Json::object()}, {"count", 30}, {"page", 1}}));
   EXPECT_EQ(inOf(lm.getPaymentParms("9", "zarinpal", "u", "p")),
             Json({{"order_id", "9"}, {"gateway", "zarinpal"}, {"username", "u"}, {"password", "p"}}));
   const Json ad = inOf(lm.ADParms("0", "12", "عنوان", QString(), {{"city", "تهران"}}, "", "3", ""));
-  EXPECT_EQ(ad, Json({{"user", "0"}, {"cats", "12"}, {"title", "عنوان"}, {"meta", {{"city", "تهران"}}},
-                      {"featured", ""}, {"single", "3"}, {"category", ""}}));
+  EXPECT_EQ(ad, Json({{"user", "0"},
+                      {"cats", "12"},
+                      {"title", "عنوان"},
+                      {"meta", {{"city", "تهران"}}},
+                      {"featured", ""},
+                      {"single", "3"},
+                      {"category", ""}}));
 }
 
 TEST_F(LinkMakerTest, AdsFilterSendsAllCitiesAsEmpty) {
@@ -104,13 +116,50 @@ TEST_F(LinkMakerTest, AdsFilterSendsAllCitiesAsEmpty) {
 TEST_F(LinkMakerTest, PaymentLinkCarriesCredentialsAsBase64) {
   const QString url = lm.getPaymentExt("77", "mellat", "ali", "s3cret/+");
   ASSERT_TRUE(url.startsWith(QStringLiteral("https://site.test/?tarvex_payment&gateway=mellat&order_id=77&api_key=")));
-  const QString key = url.mid(url.indexOf(QStringLiteral("api_key=")) + 8);
+  const QString key = QUrl::fromPercentEncoding(url.mid(url.indexOf(QStringLiteral("api_key=")) + 8).toLatin1());
   const Json creds = Json::parse(QByteArray::fromBase64(key.toLatin1()).toStdString());
   EXPECT_EQ(creds, Json({{"username", "ali"}, {"password", "s3cret/+"}}));
   EXPECT_EQ(lm.encodeStringTo64(QStringLiteral("سلام")), QStringLiteral("2LPZhNin2YU="));
 }
 
+TEST(EscapedLinks, ValuesReachTheSiteWholeThroughAStandardQueryDecoder) {
+  FakeSite site;
+  site.install();
+  LinkMaker lm;
+  const QStringList values = {"a&b+c", "p#q", "100%/2", "علی + رضا", "+++"};
+  struct Recorder : GetDataDelegate {
+    int replies = 0;
+    void onCompleteData(const QByteArray&, const QString&) override { ++replies; }
+    void onError(int) override { ++replies; }
+  } delegate;
+  auto client = GetData::create();
+  client->setGdata_delegate(&delegate);
+  for (const QString& v : values) {
+    const QString record = ParseData().dic2Json({{"id", 3}, {"username", "ali"}, {"pass", ss(v)}});
+    for (const QString& url : {lm.getForgetPassword(v), lm.getUserADS(record), lm.getPeymentVIP(record),
+                               lm.getPeymentNARD(record), lm.getPaymentExt("9", "mellat", "ali", v)})
+      client->get(url);
+  }
+  ASSERT_TRUE(waitUntil([&] { return delegate.replies == 5 * values.size(); }, 8000));
+  // Requests run side by side, so they are matched by what they carry, not by their order.
+  std::multiset<QString> got, want;
+  for (const QString& v : values)
+    for (int i = 0; i < 5; ++i) want.insert(v);
+  for (const FakeRequest& r : site.requests()) {
+    if (r.params.count("api_key")) {
+      const QByteArray key = QByteArray::fromBase64(QByteArray::fromStdString(r.params.at("api_key")));
+      got.insert(json::string(Json::parse(key.toStdString(), nullptr, false), "password"));
+      EXPECT_EQ(r.params.at("order_id"), "9");
+    } else {
+      got.insert(r.key == "tarvex_forget" ? json::string(r.in, "user_name") : json::string(r.in, "pass"));
+    }
+  }
+  EXPECT_EQ(got, want);
+}
+
 TEST(ParseDataTest, ToDicGivesObjectsAndArraysOnly) {
+  const Json deep = ParseData().toDic(QString(70000, QLatin1Char('[')) + QString(70000, QLatin1Char(']')));
+  EXPECT_TRUE(deep.is_null()) << deep.type_name();
   ParseData pd;
   EXPECT_EQ(pd.toDic("[]"), Json::array());
   EXPECT_EQ(pd.toDic("{}"), Json::object());

@@ -92,4 +92,16 @@ TEST(JsonReadings, WrongTypesReadAsMissingOnAnyHolder) {
   EXPECT_EQ(json::array(o, "missing"), nullptr);
 }
 
+TEST(JsonParse, TextNestedTooDeepDoesNotParse) {
+  const auto nested = [](int depth) {
+    return "{\"a\":" + std::string(depth - 1, '[') + std::string(depth - 1, ']') + "}";
+  };
+  EXPECT_EQ(json::parse(nested(json::kMaxDepth)).dump().size(), nested(json::kMaxDepth).size());
+  EXPECT_TRUE(json::parse(nested(json::kMaxDepth + 1)).is_discarded());
+  EXPECT_TRUE(json::parse(nested(70000)).is_discarded());
+  // Brackets inside texts are no nesting.
+  EXPECT_FALSE(json::parse("{\"a\":\"" + std::string(1000, '[') + "\\\"\"}").is_discarded());
+  EXPECT_TRUE(json::parse("{\"a\":").is_discarded());
+}
+
 }  // namespace

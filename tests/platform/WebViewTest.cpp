@@ -69,21 +69,27 @@ TEST_F(WebViewTest, AClickedLinkIsAskedAboutAndARefusalKeepsThePage) {
   next.contentType = "text/html";
   site.reply("/next", next);
   const QUrl nextUrl(site.url() + "/next");
-  const QString page = QString("<title>first</title><a href='%1' style='display:block;position:fixed;inset:0'>go</a>")
-                           .arg(nextUrl.toString());
+  for (const QString target : {"_self", "_blank"}) {
+    SCOPED_TRACE(target.toStdString());
+    site.clearRequests();
+    const QString page =
+        QString("<title>first</title><a href='%1' target='%2' style='display:block;position:fixed;inset:0'>go</a>")
+            .arg(nextUrl.toString(), target);
 
-  recorder.refuseClicks = true;
-  load(page);
-  ASSERT_TRUE(tapWeb(&view, {200, 150}));
-  ASSERT_TRUE(waitUntil([&] { return recorder.clicked(nextUrl); }));
+    recorder.refuseClicks = true;
+    recorder.asked.clear();
+    load(page);
+    ASSERT_TRUE(tapWeb(&view, {200, 150}));
+    ASSERT_TRUE(waitUntil([&] { return recorder.clicked(nextUrl); }));
 
-  // The link is still there to click (a followed link would have left this page), and the site saw nothing.
-  recorder.refuseClicks = false;
-  recorder.asked.clear();
-  ASSERT_TRUE(tapWeb(&view, {200, 150}));
-  ASSERT_TRUE(waitUntil([&] { return recorder.clicked(nextUrl); }));
-  ASSERT_TRUE(waitUntil([&] { return view.title() == "next"; }));
-  EXPECT_EQ(site.count("/next"), 1u);
+    // The link is still there to click (a followed link would have left this page), and the site saw nothing.
+    recorder.refuseClicks = false;
+    recorder.asked.clear();
+    ASSERT_TRUE(tapWeb(&view, {200, 150}));
+    ASSERT_TRUE(waitUntil([&] { return recorder.clicked(nextUrl); }));
+    ASSERT_TRUE(waitUntil([&] { return view.title() == "next"; }));
+    EXPECT_EQ(site.count("/next"), 1u);
+  }
 }
 
 TEST_F(WebViewTest, ScriptsRunOnlyWhenTurnedOnAndThePolicyAllowsThem) {
@@ -132,6 +138,15 @@ TEST_F(WebViewTest, LoadedTextReadsNoLocalFileButReachesTheBundle) {
     ASSERT_TRUE(waitUntil([&] { return view.title() != "waiting"; }));
     EXPECT_EQ(view.title().toStdString(), "blocked,bundle");
   }
+}
+
+TEST_F(WebViewTest, APageWithoutABaseUrlRunsTheBundledMapLibrary) {
+  view.setJavaScriptEnabled(true);
+  load(QString("<title>none</title><link rel='stylesheet' href='%1'><script src='%2'></script>"
+               "<script>document.title = typeof L.map;</script>")
+           .arg(WebViewProfile::bundleUrl("leaflet/leaflet.css").toString(),
+                WebViewProfile::bundleUrl("leaflet/leaflet.js").toString()));
+  EXPECT_EQ(view.title().toStdString(), "function");
 }
 
 }  // namespace

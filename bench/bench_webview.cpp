@@ -1,0 +1,84 @@
+// A web view from its creation to the finished load of a 20 KB HTML text: cold (the first view of the process, which
+// starts the web engine and its helper processes) and warm; and the memory of the process and its engine helpers
+// with one view open.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <memory>
+
+#include "platform/WebView.h"
+
+namespace {
+
+QString twentyKilobytes() {
+  QString html = QStringLiteral("<!DOCTYPE html><html dir=\"rtl\"><head><meta charset=\"utf-8\"></head><body>");
+  for (int i = 0; html.toUtf8().size() < 20 * 1024; ++i)
+    html +=
+        QStringLiteral("<p>بند شماره %1: متن آزمایشی آگهی با <b>چند</b> کلمه و <a href=\"#\">پیوند</a>.</p>").arg(i);
+  return html + QStringLiteral("</body></html>");
+}
+
+struct Finished : WebViewDelegate {
+  void webViewDidFinishLoad(WebView*) override { loop.quit(); }
+  QEventLoop loop;
+};
+
+// Makes a view, loads the text into it and waits for the finished load.
+std::unique_ptr<WebView> openView(const QString& html) {
+  Finished finished;
+  auto view = std::make_unique<WebView>();
+  view->setDelegate(&finished);
+  view->resize(375, 600);
+  view->show();
+  view->loadHTMLString(html);
+  finished.loop.exec();
+  view->setDelegate(nullptr);
+  return view;
+}
+
+// Resident memory in MB of a process by id, from /proc.
+double residentMb(const QString& pid) {
+  QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+  if (!status.open(QIODevice::ReadOnly)) return 0;
+  for (const QByteArray& line : status.readAll().split('\n'))
+    if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').first().toDouble() / 1024;
+  return 0;
+}
+
+// The web engine's helper processes are children of this one.
+double childrenResidentMb() {
+  double total = 0;
+  const QString self = QString::number(getpid());
+  for (const QString& pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly)) continue;
+    const QByteArray text = stat.readAll();
+    const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() > 1 && fields[1] == self.toLatin1()) total += residentMb(pid);
+  }
+  return total;
+}
+
+void BM_WebViewCold(benchmark::State& state) {
+  const QString html = twentyKilobytes();
+  for (auto _ : state) {
+    auto view = openView(html);
+    state.PauseTiming();
+    state.counters["app_rss_mb"] = residentMb(QStringLiteral("self"));
+    state.counters["engine_rss_mb"] = childrenResidentMb();
+    state.ResumeTiming();
+  }
+}
+// Registered first and run once: only the first view of the process is cold.
+BENCHMARK(BM_WebViewCold)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+void BM_WebViewWarm(benchmark::State& state) {
+  const QString html = twentyKilobytes();
+  for (auto _ : state) openView(html);
+}
+BENCHMARK(BM_WebViewWarm)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
