@@ -3,6 +3,7 @@
 #include "browse/VCAdsList.h"
 #include "browse/VCFilterADS.h"
 #include "browse/VCSearch.h"
+#include "browse/VCSearchPro.h"
 #include "browse/VCSelectMainFilter.h"
 #include "browse/VCShowAD.h"
 #include "platform/Storyboard.h"
@@ -13,6 +14,7 @@ void registerBrowseScreens(Storyboard& storyboard) {
   storyboard.registerScreen(QStringLiteral("VCShowAD"), [] { return new VCShowAD(); });
   storyboard.registerScreen(QStringLiteral("VCSearch"), [] { return new VCSearch(); });
   storyboard.registerScreen(QStringLiteral("VCFilterADS"), [] { return new VCFilterADS(); });
+  storyboard.registerScreen(QStringLiteral("VCSearchPro"), [] { return new VCSearchPro(); });
 
   storyboard.registerSegue(QStringLiteral("goShowAd"), QStringLiteral("VCShowAD"), SegueKind::Push);
   storyboard.registerSegue(QStringLiteral("VCAdsList"), QStringLiteral("goSelectMainFilter"),
@@ -22,5 +24,7 @@ void registerBrowseScreens(Storyboard& storyboard) {
                            QStringLiteral("VCSelectCat"), SegueKind::Push);
   storyboard.registerSegue(QStringLiteral("VCSearch"), QStringLiteral("goNewAD"), QStringLiteral("VCSelectCat"),
                            SegueKind::Push);
+  // From the list of one category.
+  storyboard.registerSegue(QStringLiteral("goFilter"), QStringLiteral("VCSearchPro"), SegueKind::Push);
   storyboard.registerSegue(QStringLiteral("goFilterAD"), QStringLiteral("VCFilterADS"), SegueKind::Push);
 }
