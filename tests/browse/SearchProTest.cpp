@@ -11,6 +11,7 @@
 #include "fields/CVSelectValue.h"
 #include "fields/CVTextArea.h"
 #include "fields/CVTextBox.h"
+#include "fields/FieldsScreens.h"
 #include "fields/VCSingleChoice.h"
 #include "platform/NavigationBar.h"
 #include "platform/NavigationController.h"
@@ -58,6 +59,7 @@ class SearchProTest : public AppFixture {
   void SetUp() override {
     AppFixture::SetUp();
     registerBrowseScreens(Storyboard::main());
+    registerFieldsScreens(Storyboard::main());
     sitedocs::storeSettings(formSettings());
     site.reply("tarvex_new_get_ads", sitedocs::ads(1, 3).dump());
   }
