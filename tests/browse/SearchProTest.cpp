@@ -4,6 +4,7 @@
 #include "SiteDocs.h"
 #include "Wait.h"
 #include "browse/BrowseScreens.h"
+#include "browse/VCCatADList.h"
 #include "browse/VCFilterADS.h"
 #include "browse/VCSearchPro.h"
 #include "fields/CVCheckBox.h"
@@ -13,6 +14,7 @@
 #include "fields/CVTextBox.h"
 #include "fields/FieldsScreens.h"
 #include "fields/VCSingleChoice.h"
+#include "platform/BarButtonItem.h"
 #include "platform/NavigationBar.h"
 #include "platform/NavigationController.h"
 #include "platform/PickerView.h"
@@ -176,21 +178,19 @@ TEST_F(SearchProTest, CategoryWithoutSearchableFieldsHasNoButton) {
   }
 }
 
-TEST_F(SearchProTest, ACategoryListOpensTheFormOfItsCategory) {
-  // The list of one category hands its id and title over as it prepares the segue.
-  struct CategoryList : ViewController {
-    void prepareForSegue(const Segue& segue, QObject*) override {
-      segue.destination->setProperty("selectedCatID", 12);
-      segue.destination->setProperty("selectedCatTitle", QStringLiteral("موبایل"));
-    }
-  };
-  auto* list = new CategoryList();
+TEST_F(SearchProTest, TheCategoryAdListOpensTheFormOfItsCategory) {
+  site.reply("tarvex_GET_ads", sitedocs::ads(1, 2).dump());
+  auto* list = qobject_cast<VCCatADList*>(Storyboard::main().instantiateViewControllerWithIdentifier("VCCatADList"));
+  ASSERT_NE(list, nullptr);
+  list->setCat_id(12);
+  list->setCat_title("موبایل");
   nav = showInNavigation(list);
-  list->performSegue("goFilter");
+  list->btn_filter->trigger();
   form = qobject_cast<VCSearchPro*>(nav->topViewController());
   ASSERT_NE(form, nullptr);
   EXPECT_EQ(form->title(), "فیلتر در موبایل");
   EXPECT_EQ(stackShape(), "T-A-C-V-B");
+  EXPECT_EQ(search(), Json({{"category", 12}}));
 }
 
 }  // namespace
