@@ -7,6 +7,7 @@
 #include "browse/VCCatADList.h"
 #include "browse/VCFilterADS.h"
 #include "browse/VCSearchPro.h"
+#include "core/PrefSetting.h"
 #include "fields/CVCheckBox.h"
 #include "fields/CVSelectRange.h"
 #include "fields/CVSelectValue.h"
@@ -147,6 +148,8 @@ TEST_F(SearchProTest, FormHasAViewPerSearchableFieldAndALineAfterEveryField) {
   for (CVField* view : form->views()) EXPECT_EQ(json::text(view->data_field, "field_req"), "0");
   EXPECT_EQ(form->title(), "فیلتر در آپارتمان");
   EXPECT_EQ(nav->navigationBar()->titleText(), "فیلتر در آپارتمان");
+  ASSERT_TRUE(nav->navigationBar()->titleFont().has_value());
+  EXPECT_EQ(*nav->navigationBar()->titleFont(), PrefSetting::getFont(17));
 }
 
 TEST_F(SearchProTest, UntouchedRangeAndOneChoiceMakeTheWholeFilterWithTheCategory) {
