@@ -54,8 +54,7 @@ bool matchesMeta(const Json& ad, const std::string& key, const Json& wanted) {
   }
   if (wanted.is_array()) {
     if (wanted.empty()) return true;
-    return std::any_of(wanted.begin(), wanted.end(),
-                       [&](const Json& w) { return valueMatches(values, text(w)); });
+    return std::any_of(wanted.begin(), wanted.end(), [&](const Json& w) { return valueMatches(values, text(w)); });
   }
   const std::string w = text(wanted);
   if (w.empty() || w == kAll) return true;

@@ -13,8 +13,10 @@ namespace {
 
 // The member a view adds; null when it adds none.
 Json valueOf(const CVField* view) {
-  if (auto* text = qobject_cast<const CVTextBox*>(view)) return text->text().isEmpty() ? Json() : Json(ss(text->text()));
-  if (auto* area = qobject_cast<const CVTextArea*>(view)) return area->text().isEmpty() ? Json() : Json(ss(area->text()));
+  if (auto* text = qobject_cast<const CVTextBox*>(view))
+    return text->text().isEmpty() ? Json() : Json(ss(text->text()));
+  if (auto* area = qobject_cast<const CVTextArea*>(view))
+    return area->text().isEmpty() ? Json() : Json(ss(area->text()));
   if (auto* range = qobject_cast<const CVSelectRange*>(view))
     return Json{{"min", range->getSelectedMin()}, {"max", range->getSelectedMax()}};
   if (auto* many = qobject_cast<const CVCheckBox*>(view)) {

@@ -77,8 +77,8 @@ void VCSearch::startSearch() {
     PrefSetting::showToast(QStringLiteral("عبارت کوتاه است"));
   } else {
     // The phrase goes as typed; no category and no main filter narrow it.
-    search_.send(AdListRequest{lm.getAdsURL(), lm.getAdsParms(QStringLiteral(""), QStringLiteral(""), phrase, 1,
-                                                              kMaxAds)});
+    search_.send(
+        AdListRequest{lm.getAdsURL(), lm.getAdsParms(QStringLiteral(""), QStringLiteral(""), phrase, 1, kMaxAds)});
     loading->startAnimating();
   }
   // Ends editing: the keyboard goes.

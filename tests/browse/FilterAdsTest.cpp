@@ -46,7 +46,9 @@ class FilterAdsTest : public AppFixture {
   void scrollToEnd() {
     results->tbl_ads->scrollToRow(results->tbl_ads->numberOfRows() - 1, TableView::ScrollPosition::Bottom);
   }
-  bool noMorePages(size_t asked) { return !waitUntil([&] { return pages().size() > asked; }, 300); }
+  bool noMorePages(size_t asked) {
+    return !waitUntil([&] { return pages().size() > asked; }, 300);
+  }
 
   VCFilterADS* results = nullptr;
   NavigationController* nav = nullptr;

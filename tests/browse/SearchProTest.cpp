@@ -43,8 +43,12 @@ Json formSettings() {
   int row = 0;
   auto add = [&](const char* form, const char* field, const char* search) {
     ++row;
-    meta.push_back({{"meta_id", std::to_string(row)}, {"form_id", form}, {"field_id", field},
-                    {"field_pos", std::to_string(row)}, {"field_req", "1"}, {"field_search", search}});
+    meta.push_back({{"meta_id", std::to_string(row)},
+                    {"form_id", form},
+                    {"field_id", field},
+                    {"field_pos", std::to_string(row)},
+                    {"field_req", "1"},
+                    {"field_search", search}});
   };
   for (const char* field : {"1", "2", "3", "4", "5", "6"}) add("1", field, "1");
   add("1", "8", "0");
