@@ -56,8 +56,7 @@ void VCSearchPro::buildForm() {
   arr_fields = AdForms().getFieldsForSearch(selectedCatID_);
   arr_views.clear();
   for (const FieldDef& field : arr_fields) {
-    arr_views += FieldViews::build({field}, FieldViews::Form::Search, this,
-                                   [this](CVField* view) { formStack->addArrangedView(view, {}, Qt::AlignHCenter); });
+    arr_views += FieldViews::build({field}, FieldViews::Form::Search, this, [this](CVField* view) { placeRow(view); });
     // Every field ends with a line, also one that got no view.
     addSeparator();
   }
@@ -67,12 +66,17 @@ void VCSearchPro::buildForm() {
 void VCSearchPro::addSeparator() {
   auto* line = new QWidget();
   line->setObjectName(QStringLiteral("separator"));
-  line->setFixedSize(CVField::fieldWidth(), 1);
+  line->setFixedHeight(1);
   line->setAutoFillBackground(true);
   QPalette palette = line->palette();
   palette.setColor(QPalette::Window, QColor::fromRgbF(0.7f, 0.7f, 0.7f));
   line->setPalette(palette);
-  formStack->addArrangedView(line, {}, Qt::AlignHCenter);
+  placeRow(line);
+}
+
+void VCSearchPro::placeRow(QWidget* row) {
+  // The width of the window less 15 on each side, as wide as a field view is made.
+  formStack->addArrangedView(row, QMargins(kSideInset, 0, kSideInset, 0), Qt::AlignHCenter, true);
 }
 
 Json VCSearchPro::BuildRequest() const { return SearchFilter::build(arr_views, selectedCatID_); }

@@ -46,6 +46,9 @@ class VCSearchPro : public ViewController {
 
  private:
   void addSeparator();
+  void placeRow(QWidget* row);
+
+  static constexpr int kSideInset = 15;
 
   int selectedCatID_ = 0;
   QString selectedCatTitle_;

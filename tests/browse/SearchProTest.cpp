@@ -127,7 +127,7 @@ class SearchProTest : public AppFixture {
     form->btnSearch->click();
     auto* results = qobject_cast<VCFilterADS*>(nav->topViewController());
     EXPECT_NE(results, nullptr);
-    if (!site.waitForRequests(1)) return nullptr;
+    if (!waitUntil([&] { return site.count("tarvex_new_get_ads") == 1; })) return nullptr;
     const FakeRequest sent = site.requests("tarvex_new_get_ads").at(0);
     EXPECT_EQ(json::number(sent.in, "page"), 1);
     EXPECT_EQ(json::number(sent.in, "count"), 30);
@@ -150,6 +150,13 @@ TEST_F(SearchProTest, FormHasAViewPerSearchableFieldAndALineAfterEveryField) {
   EXPECT_EQ(form->views().size(), 5);
   EXPECT_FALSE(form->btnSearch->isHidden());
   for (CVField* view : form->views()) EXPECT_EQ(json::text(view->data_field, "field_req"), "0");
+  // Views and lines span the form less 15 on each side.
+  const int width = form->width() - 30;
+  EXPECT_TRUE(waitUntil([&] {
+    for (QWidget* row : form->formStack->arrangedViews())
+      if (row != form->btnSearch && row->width() != width) return false;
+    return true;
+  }));
   EXPECT_EQ(form->title(), "فیلتر در آپارتمان");
   EXPECT_EQ(nav->navigationBar()->titleText(), "فیلتر در آپارتمان");
   ASSERT_TRUE(nav->navigationBar()->titleFont().has_value());
