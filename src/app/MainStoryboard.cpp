@@ -12,6 +12,7 @@
 #include "platform/NavigationController.h"
 #include "platform/Storyboard.h"
 #include "platform/TabBarController.h"
+#include "post/PostScreens.h"
 
 namespace MainStoryboard {
 
@@ -75,6 +76,7 @@ void registerScreens(Storyboard& storyboard) {
   storyboard.registerSegue(QStringLiteral("VCSplash"), QStringLiteral("goMain"), QStringLiteral("tabBarMain"),
                            SegueKind::Modal);
   registerBrowseScreens(storyboard);
+  registerPostScreens(storyboard);
 }
 
 void registerScreens() { registerScreens(Storyboard::main()); }
