@@ -3,9 +3,8 @@
 #include <QLabel>
 #include <algorithm>
 
-#include "core/AppSetting.h"
 #include "core/DBHelper.h"
-#include "core/PrefSetting.h"
+#include "core/PickerScreenStyle.h"
 #include "platform/NavigationController.h"
 #include "post/PostLog.h"
 #include "post/VCNew_EditAD.h"
@@ -24,13 +23,7 @@ void VCSelectStateNew::loadView() {
 void VCSelectStateNew::viewDidLoad() {
   stateNames_ = DBHelper().getAllState();
   chosen_ = 1;
-  AppSetting settings;
-  const QColor background = settings.getColor(QStringLiteral("clr_act_bg"));
-  const QColor text = settings.getColor(QStringLiteral("clr_act_text"));
-  btnSelect->setStyleSheet(
-      QStringLiteral("QPushButton { background: %1; color: %2; border: none; "
-                     "border-radius: 4px; } QPushButton:disabled { color: %3; }")
-          .arg(background.name(QColor::HexArgb), text.name(QColor::HexArgb), text.darker(150).name(QColor::HexArgb)));
+  PickerScreenStyle::colourSelectButton(btnSelect);
   // Without a province after the heading there is nothing to choose.
   btnSelect->setEnabled(stateNames_.size() >= 2);
   picker->setDataSource(this);
@@ -51,14 +44,7 @@ int VCSelectStateNew::numberOfRows(PickerView* picker) {
 
 QWidget* VCSelectStateNew::viewForRow(PickerView* picker, int row, QWidget* reusingView) {
   (void)picker;
-  auto* label = qobject_cast<QLabel*>(reusingView);
-  if (!label) {
-    label = new QLabel();
-    label->setFont(PrefSetting::getFont(14));
-    label->setAlignment(Qt::AlignCenter);
-    label->setWordWrap(false);
-    label->setTextFormat(Qt::PlainText);
-  }
+  QLabel* label = PickerScreenStyle::rowLabel(reusingView);
   label->setText(stateNames_.value(row + 1));
   return label;
 }

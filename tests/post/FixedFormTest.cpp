@@ -29,6 +29,12 @@ const QString kReview = QStringLiteral("آگهی شما ثبت و پس از با
 const QString kFailed = QStringLiteral("خطایی رخ داده است");
 const char* const kStored = R"({"error":1})";
 
+FakeReply replyOf(const char* body) {
+  FakeReply reply;
+  reply.body = body;
+  return reply;
+}
+
 Json signedInUser() { return {{"id", 7}, {"username", "sara"}, {"pass", "s+a/r=a"}}; }
 
 // The ad of the user's that the ad page hands over for editing.
@@ -331,9 +337,7 @@ TEST_F(FixedFormTest, TwoPicturesEndOnlyAfterTheSecondIsStored) {
   site.handle("tarvex_img", [&](const FakeRequest&) {
     if (answered++ == 1)
       for (int i = 0; i < 500 && !release; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    FakeReply reply;
-    reply.body = kStored;
-    return reply;
+    return replyOf(kStored);
   });
   site.reply("tarvex_send_ads", R"({"data": 63})");
   open();
@@ -352,9 +356,7 @@ TEST_F(FixedFormTest, AFailedPictureIsSentAgainToTheSameAd) {
   std::atomic<int> answered{0};
   site.handle("tarvex_img", [&](const FakeRequest&) {
     // The first upload to arrive is refused, every later one stored.
-    FakeReply reply;
-    reply.body = answered++ == 0 ? R"({"error":0})" : R"({ "error": 1 })";
-    return reply;
+    return replyOf(answered++ == 0 ? R"({"error":0})" : R"({ "error": 1 })");
   });
   site.reply("tarvex_send_ads", R"({"data": 64})");
   open();
