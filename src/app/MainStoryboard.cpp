@@ -4,9 +4,11 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include "app/VCNewADPlaceholder.h"
 #include "app/VCPlaceholder.h"
 #include "app/VCSplash.h"
 #include "browse/BrowseScreens.h"
+#include "fields/FieldsScreens.h"
 #include "i18n/m_ml_VCChoseLang.h"
 #include "platform/IconFont.h"
 #include "platform/NavigationController.h"
@@ -42,7 +44,7 @@ ViewController* makeTabBarMain(const Storyboard& storyboard) {
   const Tab tabs[] = {
       {"VCProfile", QStringLiteral("پروفایل"), "user"},
       {"VCSearch", QStringLiteral("جستجو"), "search"},
-      {"VCCatList", QStringLiteral("دسته بندی ها"), "th-large"},
+      {"VCCat", QStringLiteral("دسته بندی ها"), "th-large"},
       {"VCAdsList", QStringLiteral("آگهی ها"), "home"},
   };
   auto* bar = new TabBarController();
@@ -76,7 +78,14 @@ void registerScreens(Storyboard& storyboard) {
   storyboard.registerSegue(QStringLiteral("VCSplash"), QStringLiteral("goMain"), QStringLiteral("tabBarMain"),
                            SegueKind::Modal);
   registerBrowseScreens(storyboard);
+  registerFieldsScreens(storyboard);
   registerPostScreens(storyboard);
+  // Screens not built yet get stand-ins: the ad form of a category names the chosen category.
+  if (!storyboard.hasScreen(QStringLiteral("VCNew_EditAD_Custom")))
+    storyboard.registerScreen(QStringLiteral("VCNew_EditAD_Custom"), [] { return new VCNewADPlaceholder(); });
+  if (!storyboard.hasScreen(QStringLiteral("VCSearchPro")))
+    storyboard.registerScreen(QStringLiteral("VCSearchPro"),
+                              [] { return new VCPlaceholder(QStringLiteral("جستجوی پیشرفته")); });
 }
 
 void registerScreens() { registerScreens(Storyboard::main()); }
