@@ -14,6 +14,7 @@
 #include "platform/NavigationController.h"
 #include "platform/Storyboard.h"
 #include "platform/TabBarController.h"
+#include "post/PostScreens.h"
 
 namespace MainStoryboard {
 
@@ -78,6 +79,7 @@ void registerScreens(Storyboard& storyboard) {
                            SegueKind::Modal);
   registerBrowseScreens(storyboard);
   registerFieldsScreens(storyboard);
+  registerPostScreens(storyboard);
   // Screens not built yet get stand-ins: the ad form of a category names the chosen category.
   if (!storyboard.hasScreen(QStringLiteral("VCNew_EditAD_Custom")))
     storyboard.registerScreen(QStringLiteral("VCNew_EditAD_Custom"), [] { return new VCNewADPlaceholder(); });

@@ -319,6 +319,38 @@ TEST_F(DemoSiteTest, PostedAdAppearsAndTakesPictures) {
   EXPECT_EQ(served->body, splash->body);
 }
 
+TEST_F(DemoSiteTest, FixedFormAdsAreStoredAndOnlyTheirAuthorEditsThem) {
+  const Json fields = {{"title", "دوچرخه"}, {"price", "900"}, {"city", "شیراز"}, {"state", "فارس"},
+                       {"street", "زند"},   {"tags", ""},      {"desc", "سالم"},  {"phone", "0917"},
+                       {"email", ""}};
+  Json in = fields;
+  in.update({{"user", 1}, {"sticky", "0"}, {"cats", 31}});
+  const long long id = demo::number(post(lm_.getNewADS(), LinkMaker::body(in)), "data");
+  ASSERT_GT(id, 0);
+  Json ad = listed({{"category", 31}}, id);
+  ASSERT_TRUE(ad.is_object());
+  EXPECT_EQ(ad["post_title"], "دوچرخه");
+  EXPECT_EQ(ad["post_meta"]["cp_state"], Json::array({"فارس"}));
+  EXPECT_EQ(ad["post_meta"]["cp_street"], Json::array({"زند"}));
+
+  in["user"] = 999;  // nobody the site knows
+  EXPECT_EQ(demo::number(post(lm_.getNewADS(), LinkMaker::body(in)), "data"), 0);
+
+  Json edit = fields;
+  edit.update({{"user", 1}, {"id", id}, {"state", "گیلان"}, {"title", "دوچرخه کوهستان"}});
+  EXPECT_EQ(demo::number(post(lm_.getEditADS(), LinkMaker::body(edit)), "data"), id);
+  ad = listed({{"category", 31}}, id);
+  EXPECT_EQ(ad["post_title"], "دوچرخه کوهستان");
+  EXPECT_EQ(ad["post_meta"]["cp_state"], Json::array({"گیلان"}));
+
+  edit["user"] = 2;
+  edit["title"] = "ربوده";
+  EXPECT_EQ(demo::number(post(lm_.getEditADS(), LinkMaker::body(edit)), "data"), 0);
+  edit.update({{"user", 1}, {"id", 999999}});
+  EXPECT_EQ(demo::number(post(lm_.getEditADS(), LinkMaker::body(edit)), "data"), 0);
+  EXPECT_EQ(listed({{"category", 31}}, id)["post_title"], "دوچرخه کوهستان");
+}
+
 TEST_F(DemoSiteTest, PaidAdWaitsForItsPayment) {
   const Json sent =
       post(lm_.getNewADS_CF(), lm_.ADParms("1", "21", "خودرو ویژه", "", Json::object(), "1", Json(""), ""));
