@@ -83,9 +83,6 @@ void registerScreens(Storyboard& storyboard) {
   // Screens not built yet get stand-ins: the ad form of a category names the chosen category.
   if (!storyboard.hasScreen(QStringLiteral("VCNew_EditAD_Custom")))
     storyboard.registerScreen(QStringLiteral("VCNew_EditAD_Custom"), [] { return new VCNewADPlaceholder(); });
-  if (!storyboard.hasScreen(QStringLiteral("VCSearchPro")))
-    storyboard.registerScreen(QStringLiteral("VCSearchPro"),
-                              [] { return new VCPlaceholder(QStringLiteral("جستجوی پیشرفته")); });
 }
 
 void registerScreens() { registerScreens(Storyboard::main()); }
