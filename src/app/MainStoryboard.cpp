@@ -15,6 +15,7 @@
 #include "platform/NavigationController.h"
 #include "platform/Storyboard.h"
 #include "platform/TabBarController.h"
+#include "post/PostScreens.h"
 
 namespace MainStoryboard {
 
@@ -79,12 +80,12 @@ void registerScreens(Storyboard& storyboard) {
                            SegueKind::Modal);
   registerBrowseScreens(storyboard);
   registerFieldsScreens(storyboard);
+  registerPostScreens(storyboard);
   registerAccountScreens(storyboard);
   // Screens not built yet get stand-ins: the ad form of a category names the chosen category, the others their title.
   if (!storyboard.hasScreen(QStringLiteral("VCNew_EditAD_Custom")))
     storyboard.registerScreen(QStringLiteral("VCNew_EditAD_Custom"), [] { return new VCNewADPlaceholder(); });
-  const std::pair<const char*, QString> standIns[] = {{"VCSearchPro", QStringLiteral("جستجوی پیشرفته")},
-                                                      {"VCMyAds", QStringLiteral("آگهی های من")},
+  const std::pair<const char*, QString> standIns[] = {{"VCMyAds", QStringLiteral("آگهی های من")},
                                                       {"VCFavAds", QStringLiteral("علاقه مندی ها")}};
   for (const auto& [identifier, title] : standIns)
     if (!storyboard.hasScreen(QString::fromLatin1(identifier)))
