@@ -384,6 +384,8 @@ TEST_F(DemoSiteTest, LoginRegistrationAndOwnAds) {
   const QString pass = "p+a&ss word";
   EXPECT_EQ(demo::number(post(lm_.getRegister(), lm_.getRegisterParms("نیما", pass, "nima@example.com")), "error"), 1);
   EXPECT_EQ(demo::number(post(lm_.getRegister(), lm_.getRegisterParms("نیما", pass, "other@example.com")), "error"), 0);
+  // The app sends an address as typed; the site refuses one that is no address.
+  EXPECT_EQ(demo::number(post(lm_.getRegister(), lm_.getRegisterParms("سینا", "pw", "sina.example.com")), "error"), 0);
   const Json nima = post(lm_.getLogin(), lm_.LoginParms("نیما", pass));
   ASSERT_EQ(demo::number(nima, "error"), 1);
   const Json sent = post(lm_.getNewADS_CF(), lm_.ADParms(QString::number(demo::number(nima["user"], "id")), "31",
