@@ -4,14 +4,18 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include "account/AccountScreens.h"
+#include "app/VCNewADPlaceholder.h"
 #include "app/VCPlaceholder.h"
 #include "app/VCSplash.h"
 #include "browse/BrowseScreens.h"
+#include "fields/FieldsScreens.h"
 #include "i18n/m_ml_VCChoseLang.h"
 #include "platform/IconFont.h"
 #include "platform/NavigationController.h"
 #include "platform/Storyboard.h"
 #include "platform/TabBarController.h"
+#include "post/PostScreens.h"
 
 namespace MainStoryboard {
 
@@ -41,7 +45,7 @@ ViewController* makeTabBarMain(const Storyboard& storyboard) {
   const Tab tabs[] = {
       {"VCProfile", QStringLiteral("پروفایل"), "user"},
       {"VCSearch", QStringLiteral("جستجو"), "search"},
-      {"VCCatList", QStringLiteral("دسته بندی ها"), "th-large"},
+      {"VCCat", QStringLiteral("دسته بندی ها"), "th-large"},
       {"VCAdsList", QStringLiteral("آگهی ها"), "home"},
   };
   auto* bar = new TabBarController();
@@ -75,9 +79,14 @@ void registerScreens(Storyboard& storyboard) {
   storyboard.registerSegue(QStringLiteral("VCSplash"), QStringLiteral("goMain"), QStringLiteral("tabBarMain"),
                            SegueKind::Modal);
   registerBrowseScreens(storyboard);
-  // The edit forms the ad page leads to, until they are built into the application.
-  const std::pair<const char*, QString> standIns[] = {{"VCNew_EditAD", QStringLiteral("ویرایش آگهی")},
-                                                      {"VCNew_EditAD_Custom", QStringLiteral("ویرایش آگهی")}};
+  registerFieldsScreens(storyboard);
+  registerPostScreens(storyboard);
+  registerAccountScreens(storyboard);
+  // Screens not built yet get stand-ins: the ad form of a category names the chosen category, the others their title.
+  if (!storyboard.hasScreen(QStringLiteral("VCNew_EditAD_Custom")))
+    storyboard.registerScreen(QStringLiteral("VCNew_EditAD_Custom"), [] { return new VCNewADPlaceholder(); });
+  const std::pair<const char*, QString> standIns[] = {{"VCMyAds", QStringLiteral("آگهی های من")},
+                                                      {"VCFavAds", QStringLiteral("علاقه مندی ها")}};
   for (const auto& [identifier, title] : standIns)
     if (!storyboard.hasScreen(QString::fromLatin1(identifier)))
       storyboard.registerScreen(QString::fromLatin1(identifier), [title] { return new VCPlaceholder(title); });

@@ -5,6 +5,7 @@
 
 #include <QUrl>
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -135,20 +136,71 @@ TEST_F(DemoSiteTest, SettingsWordsAndLanguagesAreTheSiteDocuments) {
   EXPECT_EQ(hidden, (std::vector<std::string>{"de"}));
 }
 
-TEST_F(DemoSiteTest, CategoryTreeHasTwoLevels) {
+TEST_F(DemoSiteTest, CategoryTreeHasThreeLevelsServedIconsAndTwoBrokenEntries) {
   const Json cats = get(lm_.getAdsCat());
   ASSERT_TRUE(cats.is_array());
-  std::map<long long, int> children;
-  int top = 0;
+  std::map<long long, long long> parentOf;
   for (const auto& c : cats) {
     ASSERT_TRUE(c.contains("cat_ID") && c.contains("name") && c.contains("parent") && c.contains("icon"));
-    if (demo::number(c, "parent") == 0)
-      ++top;
-    else
-      ++children[demo::number(c, "parent")];
+    parentOf[demo::number(c, "cat_ID")] = demo::number(c, "parent");
+    // Every icon is a picture of the site itself.
+    const std::string icon = c["icon"];
+    ASSERT_EQ(icon.rfind(base_, 0), 0u) << icon;
+    auto picture = client_->Get(icon.substr(base_.size()).c_str());
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->get_header_value("Content-Type"), "image/png") << icon;
+  }
+  // Depth of each category reachable from the top; the broken entries are not.
+  std::map<long long, int> depth;
+  std::function<int(long long, int)> depthOf = [&](long long id, int guard) -> int {
+    const long long parent = parentOf[id];
+    if (parent == 0) return 1;
+    if (parent == id || !parentOf.count(parent) || guard > 8) return -1;
+    const int above = depthOf(parent, guard + 1);
+    return above < 0 ? -1 : above + 1;
+  };
+  int top = 0, deepest = 0;
+  std::vector<long long> unreachable;
+  for (const auto& [id, parent] : parentOf) {
+    const int d = depthOf(id, 0);
+    if (d < 0) unreachable.push_back(id);
+    top += d == 1;
+    deepest = std::max(deepest, d);
   }
   EXPECT_EQ(top, 6);
-  for (const auto& [parent, n] : children) EXPECT_TRUE(n >= 3 && n <= 4) << parent;
+  EXPECT_EQ(deepest, 3);
+  EXPECT_EQ(unreachable, (std::vector<long long>{71, 72}));
+  EXPECT_EQ(parentOf[72], 72);
+  EXPECT_EQ(parentOf.count(parentOf[71]), 0u);
+
+  // The ads of a middle category are those of the leaves below it.
+  const Json middle = post(lm_.getAdsURL(), lm_.getAdsParms("35", "همه", "", 1, 1000));
+  size_t inLeaves = 0;
+  for (const char* leaf : {"33", "34"})
+    inLeaves += post(lm_.getAdsURL(), lm_.getAdsParms(leaf, "همه", "", 1, 1000)).size();
+  EXPECT_GT(middle.size(), 0u);
+  EXPECT_EQ(middle.size(), inLeaves);
+}
+
+TEST(DemoSiteSettingsVariant, ChargesPerCategoryOverTheSameDocument) {
+  demo::DemoOptions options;
+  options.settingsVariant = "category-prices";
+  demo::DemoSite site(options);
+  std::string error;
+  ASSERT_TRUE(site.load(error)) << error;
+  const Json served = Json::parse(site.store().settingsText);
+  EXPECT_EQ(served["cp_options"]["price_scheme"], "category");
+  EXPECT_EQ(served["cp_options"]["charge_ads"], "yes");
+  const Json& prices = served["cp_options"]["price_per_cat"];
+  EXPECT_EQ(prices["11"], "30000");
+  EXPECT_EQ(prices["34"], 15000);
+  EXPECT_EQ(served["app_setting"]["main_filter_meta_name"], "cp_city");  // the rest as it was
+
+  demo::DemoOptions missing;
+  missing.settingsVariant = "no-such-variant";
+  demo::DemoSite broken(missing);
+  EXPECT_FALSE(broken.load(error));
+  EXPECT_NE(error.find("settings-no-such-variant.json"), std::string::npos) << error;
 }
 
 TEST_F(DemoSiteTest, MainListPagesThirtyAtATimeUntilAShortPage) {
@@ -196,6 +248,10 @@ TEST_F(DemoSiteTest, MainListFiltersByCityAndParentCategory) {
   const Json found = post(lm_.getAdsURL(), lm_.getAdsParms("", "همه", "آپارتمان", 1, 1000));
   ASSERT_FALSE(found.empty());
   for (const auto& ad : found) EXPECT_NE(std::string(ad["post_title"]).find("آپارتمان"), std::string::npos);
+  // The description is searched too: every demo ad asks to be called there.
+  const Json described = post(lm_.getAdsURL(), lm_.getAdsParms("", "", "تماس بگیرید", 1, 1000));
+  EXPECT_EQ(described.size(), total);
+  EXPECT_TRUE(post(lm_.getAdsURL(), lm_.getAdsParms("", "", "zzqq", 1, 1000)).empty());
 }
 
 TEST_F(DemoSiteTest, AdvancedSearchFiltersByRangeAndChoices) {
@@ -205,6 +261,23 @@ TEST_F(DemoSiteTest, AdvancedSearchFiltersByRangeAndChoices) {
     const long long area = demo::number(ad["post_meta"]["cp_area"][0]);
     EXPECT_TRUE(area >= 40 && area <= 100) << area;
   }
+  // A price range leaves out the ads whose price is no number ("توافقی").
+  for (const auto& ad : everything({{"cp_price", {{"min", 0}, {"max", 5000000000LL}}}}))
+    EXPECT_NE(ad["post_meta"]["cp_price"][0], "توافقی") << ad["ID"];
+
+  // A text or a choice is matched whole.
+  const Json street = everything({{"category", 50}}).at(0)["post_meta"]["cp_street"][0];
+  const Json onStreet = everything({{"cp_street", street}});
+  ASSERT_FALSE(onStreet.empty());
+  for (const auto& ad : onStreet) EXPECT_EQ(ad["post_meta"]["cp_street"][0], street);
+  EXPECT_TRUE(everything({{"cp_street", "خیابان"}}).empty());
+  const Json twoRooms = everything({{"category", 11}, {"cp_rooms", "2"}});
+  ASSERT_FALSE(twoRooms.empty());
+  for (const auto& ad : twoRooms) {
+    EXPECT_EQ(ad["post_meta"]["cp_rooms"][0], "2");
+    EXPECT_EQ(demo::number(ad, "cat_id"), 11);
+  }
+
   const Json withLift = everything({{"cp_features", Json::array({"آسانسور"})}});
   ASSERT_FALSE(withLift.empty());
   for (const auto& ad : withLift) {
@@ -246,6 +319,38 @@ TEST_F(DemoSiteTest, PostedAdAppearsAndTakesPictures) {
   EXPECT_EQ(served->body, splash->body);
 }
 
+TEST_F(DemoSiteTest, FixedFormAdsAreStoredAndOnlyTheirAuthorEditsThem) {
+  const Json fields = {{"title", "دوچرخه"}, {"price", "900"}, {"city", "شیراز"}, {"state", "فارس"},
+                       {"street", "زند"},   {"tags", ""},      {"desc", "سالم"},  {"phone", "0917"},
+                       {"email", ""}};
+  Json in = fields;
+  in.update({{"user", 1}, {"sticky", "0"}, {"cats", 31}});
+  const long long id = demo::number(post(lm_.getNewADS(), LinkMaker::body(in)), "data");
+  ASSERT_GT(id, 0);
+  Json ad = listed({{"category", 31}}, id);
+  ASSERT_TRUE(ad.is_object());
+  EXPECT_EQ(ad["post_title"], "دوچرخه");
+  EXPECT_EQ(ad["post_meta"]["cp_state"], Json::array({"فارس"}));
+  EXPECT_EQ(ad["post_meta"]["cp_street"], Json::array({"زند"}));
+
+  in["user"] = 999;  // nobody the site knows
+  EXPECT_EQ(demo::number(post(lm_.getNewADS(), LinkMaker::body(in)), "data"), 0);
+
+  Json edit = fields;
+  edit.update({{"user", 1}, {"id", id}, {"state", "گیلان"}, {"title", "دوچرخه کوهستان"}});
+  EXPECT_EQ(demo::number(post(lm_.getEditADS(), LinkMaker::body(edit)), "data"), id);
+  ad = listed({{"category", 31}}, id);
+  EXPECT_EQ(ad["post_title"], "دوچرخه کوهستان");
+  EXPECT_EQ(ad["post_meta"]["cp_state"], Json::array({"گیلان"}));
+
+  edit["user"] = 2;
+  edit["title"] = "ربوده";
+  EXPECT_EQ(demo::number(post(lm_.getEditADS(), LinkMaker::body(edit)), "data"), 0);
+  edit.update({{"user", 1}, {"id", 999999}});
+  EXPECT_EQ(demo::number(post(lm_.getEditADS(), LinkMaker::body(edit)), "data"), 0);
+  EXPECT_EQ(listed({{"category", 31}}, id)["post_title"], "دوچرخه کوهستان");
+}
+
 TEST_F(DemoSiteTest, PaidAdWaitsForItsPayment) {
   const Json sent =
       post(lm_.getNewADS_CF(), lm_.ADParms("1", "21", "خودرو ویژه", "", Json::object(), "1", Json(""), ""));
@@ -279,6 +384,8 @@ TEST_F(DemoSiteTest, LoginRegistrationAndOwnAds) {
   const QString pass = "p+a&ss word";
   EXPECT_EQ(demo::number(post(lm_.getRegister(), lm_.getRegisterParms("نیما", pass, "nima@example.com")), "error"), 1);
   EXPECT_EQ(demo::number(post(lm_.getRegister(), lm_.getRegisterParms("نیما", pass, "other@example.com")), "error"), 0);
+  // The app sends an address as typed; the site refuses one that is no address.
+  EXPECT_EQ(demo::number(post(lm_.getRegister(), lm_.getRegisterParms("سینا", "pw", "sina.example.com")), "error"), 0);
   const Json nima = post(lm_.getLogin(), lm_.LoginParms("نیما", pass));
   ASSERT_EQ(demo::number(nima, "error"), 1);
   const Json sent = post(lm_.getNewADS_CF(), lm_.ADParms(QString::number(demo::number(nima["user"], "id")), "31",
