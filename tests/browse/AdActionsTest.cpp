@@ -40,6 +40,7 @@ class AdActionsTest : public AppFixture {
     // The edit forms live in another folder: plain screens stand in for them here.
     for (const char* form : {"VCNew_EditAD", "VCNew_EditAD_Custom"})
       Storyboard::main().registerScreen(form, [] { return new ViewController(); });
+    Storyboard::main().registerSegue("VCShowAD", "goEdit", "VCNew_EditAD", SegueKind::Push);
     Json doc = sitedocs::settings();
     doc["app_setting"]["str_tell_fields"] = "cp__";
     sitedocs::storeSettings(doc);
