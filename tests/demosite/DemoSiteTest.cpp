@@ -419,18 +419,31 @@ TEST_F(DemoSiteTest, LoginRegistrationAndOwnAds) {
   }
 }
 
-TEST_F(DemoSiteTest, SoldAndDeletedAds) {
-  const long long id = demo::number(everything(Json::object())[5], "ID");
-  EXPECT_EQ(demo::number(get(lm_.getsetSold(static_cast<int>(id))), "error"), 1);
+TEST_F(DemoSiteTest, OnlyTheSignedInAuthorMarksSoldOrDeletes) {
+  const Json listedAds = everything(Json::object());
+  const auto byDemo = std::find_if(listedAds.begin(), listedAds.end(),
+                                   [](const Json& ad) { return demo::number(ad, "post_author") == 1; });
+  ASSERT_NE(byDemo, listedAds.end());
+  const int id = static_cast<int>(demo::number(*byDemo, "ID"));
+
+  // Nobody signed in, then somebody else: refused, and the ad stays as it was.
+  EXPECT_EQ(demo::number(get(lm_.getsetSold(id)), "error"), 0);
+  EXPECT_EQ(demo::number(post(lm_.getLogin(), lm_.LoginParms("sara", "sara-pass")), "error"), 1);
+  EXPECT_EQ(demo::number(get(lm_.getsetSold(id)), "error"), 0);
+  EXPECT_EQ(demo::number(get(lm_.getRemove(id)), "error"), 0);
+  EXPECT_EQ(everything(Json::object()).size(), listedAds.size());
+
+  EXPECT_EQ(demo::number(post(lm_.getLogin(), lm_.LoginParms("demo", "demo123")), "error"), 1);
+  EXPECT_EQ(demo::number(get(lm_.getsetSold(id)), "error"), 1);
   const Json all = everything(Json::object());
   const auto it = std::find_if(all.begin(), all.end(), [&](const Json& ad) { return demo::number(ad, "ID") == id; });
   ASSERT_NE(it, all.end());
   EXPECT_EQ(demo::number(*it, "sold"), 1);
   EXPECT_EQ((*it)["post_meta"]["cp_ad_sold"][0], "yes");
 
-  EXPECT_EQ(demo::number(get(lm_.getRemove(static_cast<int>(id))), "error"), 1);
+  EXPECT_EQ(demo::number(get(lm_.getRemove(id)), "error"), 1);
   EXPECT_EQ(everything(Json::object()).size(), all.size() - 1);
-  EXPECT_EQ(demo::number(get(lm_.getRemove(static_cast<int>(id))), "error"), 0);
+  EXPECT_EQ(demo::number(get(lm_.getRemove(id)), "error"), 0);
   EXPECT_EQ(demo::number(get(lm_.getsetSold(99999)), "error"), 0);
 }
 
