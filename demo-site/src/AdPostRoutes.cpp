@@ -91,10 +91,17 @@ void putFixedFields(const SiteStore&, const Json& in, Json& ad) {
     if (in.contains(key)) ad["post_meta"][metaKey] = list(text(in, key));
 }
 
+bool knownUser(const SiteStore& s, long long id) {
+  for (const auto& user : s.users)
+    if (number(user, "id") == id) return true;
+  return false;
+}
+
 Reply sendAdFixed(const SiteRequest& req, SiteStore& s) {
   const int category = static_cast<int>(number(req.in, "cats"));
-  if (!req.in.is_object() || !s.tree->exists(category)) return jsonReply({{"data", 0}});
-  Json ad = newAd(s, static_cast<int>(number(req.in, "user")), category);
+  const long long author = number(req.in, "user");
+  if (!req.in.is_object() || !s.tree->exists(category) || !knownUser(s, author)) return jsonReply({{"data", 0}});
+  Json ad = newAd(s, static_cast<int>(author), category);
   putFixedFields(s, req.in, ad);
   const long long id = number(ad, "ID");
   s.ads.push_back(std::move(ad));
@@ -109,9 +116,14 @@ Reply editAdFixed(const SiteRequest& req, SiteStore& s) {
   return jsonReply({{"data", number(*ad, "ID")}});
 }
 
+// Only the signed-in author may mark an ad sold or delete it.
+bool ownedBySignedIn(const Json& ad, const SiteStore& s) {
+  return s.signedInUser != 0 && number(ad, "post_author") == s.signedInUser;
+}
+
 Reply setSold(const SiteRequest& req, SiteStore& s) {
   Json* ad = s.findAd(static_cast<int>(number(req.in, "id")));
-  if (!ad) return jsonReply({{"error", 0}});
+  if (!ad || !ownedBySignedIn(*ad, s)) return jsonReply({{"error", 0}});
   (*ad)["sold"] = 1;
   (*ad)["post_meta"]["cp_ad_sold"] = list("yes");
   return jsonReply({{"error", 1}});
@@ -121,6 +133,7 @@ Reply deleteAd(const SiteRequest& req, SiteStore& s) {
   const long long id = number(req.in, "id");
   for (auto it = s.ads.begin(); it != s.ads.end(); ++it) {
     if (number(*it, "ID") == id) {
+      if (!ownedBySignedIn(*it, s)) break;
       s.ads.erase(it);
       return jsonReply({{"error", 1}});
     }
@@ -129,6 +142,18 @@ Reply deleteAd(const SiteRequest& req, SiteStore& s) {
 }
 
 }  // namespace
+
+void noteSignIn(const std::string& op, const Reply& reply, SiteStore& s) {
+  if (op != "tarvex_login" && op != "tarvex_register_without_password") return;
+  const Json answer = Json::parse(reply.body, nullptr, false);
+  if (!answer.is_object()) return;
+  if (op == "tarvex_login" && number(answer, "error") == 1 && answer.contains("user"))
+    s.signedInUser = static_cast<int>(number(answer["user"], "id"));
+  const Json& result = answer.contains("result") ? answer["result"] : Json();
+  if (op == "tarvex_register_without_password" && result.is_object() && number(result, "status") == 1 &&
+      result.contains("user"))
+    s.signedInUser = static_cast<int>(number(result["user"], "id"));
+}
 
 void addAdPostRoutes(Routes& routes) {
   routes["tarvex_send_ads_cf"] = sendAdCustom;

@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "core/AppSetting.h"
+#include "core/PickerScreenStyle.h"
 #include "core/PrefSetting.h"
 #include "i18n/m_ml_Dic.h"
 #include "platform/NavigationController.h"
@@ -36,11 +37,7 @@ void VCSelectMainFilter::viewDidLoad() {
   setTitle(m_ml_Dic::translated(QStringLiteral("انتخاب %@"))
                .replace(QStringLiteral("%@"), m_ml_Dic::translated(json::text(&title))));
   m_ml_Dic().vcTranslate(this);
-  const QColor background = settings.getColor(QStringLiteral("clr_act_bg"));
-  const QColor text = settings.getColor(QStringLiteral("clr_act_text"));
-  btnSelect->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: none; "
-                                          "border-radius: 4px; }")
-                               .arg(background.name(QColor::HexArgb), text.name(QColor::HexArgb)));
+  PickerScreenStyle::colourSelectButton(btnSelect);
   wheel->setRows(stateNames_);
 }
 

@@ -21,16 +21,19 @@ int TextWheel::numberOfRows(PickerView* picker) {
   return int(rows_.size());
 }
 
+QLabel* TextWheel::rowLabel(QWidget* reusingView, const QFont& font) {
+  if (auto* label = qobject_cast<QLabel*>(reusingView)) return label;
+  auto* label = new QLabel();
+  label->setFont(font);
+  label->setAlignment(Qt::AlignCenter);
+  label->setWordWrap(false);
+  label->setTextFormat(Qt::PlainText);
+  return label;
+}
+
 QWidget* TextWheel::viewForRow(PickerView* picker, int row, QWidget* reusingView) {
   (void)picker;
-  auto* label = qobject_cast<QLabel*>(reusingView);
-  if (!label) {
-    label = new QLabel();
-    label->setFont(font_);
-    label->setAlignment(Qt::AlignCenter);
-    label->setWordWrap(false);
-    label->setTextFormat(Qt::PlainText);  // the site's values, never markup
-  }
+  QLabel* label = rowLabel(reusingView, font_);
   label->setText(rows_.value(row));
   if (hook_) hook_(label);
   return label;

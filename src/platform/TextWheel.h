@@ -27,6 +27,10 @@ class TextWheel : public QObject, public PickerViewDataSource, public PickerView
   // The row the user settled on; 0 after setRows, -1 with no rows.
   int selectedRow() const { return rows_.isEmpty() ? -1 : selected_; }
 
+  // The label of a wheel row: the reused one when the picker hands it over, else a new one in the font, centred, on
+  // one line, plain text (the values come from the site or the databases, never markup).
+  static QLabel* rowLabel(QWidget* reusingView, const QFont& font);
+
   int numberOfRows(PickerView* picker) override;
   QWidget* viewForRow(PickerView* picker, int row, QWidget* reusingView) override;
   void didSelectRow(PickerView* picker, int row) override;
