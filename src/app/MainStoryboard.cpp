@@ -8,6 +8,7 @@
 #include "app/VCSplash.h"
 #include "browse/BrowseScreens.h"
 #include "i18n/m_ml_VCChoseLang.h"
+#include "post/PostScreens.h"
 #include "platform/IconFont.h"
 #include "platform/NavigationController.h"
 #include "platform/Storyboard.h"
@@ -75,6 +76,7 @@ void registerScreens(Storyboard& storyboard) {
   storyboard.registerSegue(QStringLiteral("VCSplash"), QStringLiteral("goMain"), QStringLiteral("tabBarMain"),
                            SegueKind::Modal);
   registerBrowseScreens(storyboard);
+  registerPostScreens(storyboard);
 }
 
 void registerScreens() { registerScreens(Storyboard::main()); }
