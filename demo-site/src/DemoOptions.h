@@ -17,6 +17,9 @@ struct DemoOptions {
   std::string baseUrl;
   unsigned seed = 1403;
   int adCount = 130;
+  // Empty: settings.json as it is. Otherwise settings-<variant>.json of the
+  // fixtures is merged over it (a JSON merge patch).
+  std::string settingsVariant;
 
   std::string base() const { return baseUrl.empty() ? "http://" + host + ":" + std::to_string(port) : baseUrl; }
 };

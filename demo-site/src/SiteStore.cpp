@@ -56,6 +56,18 @@ bool SiteStore::load(std::string& error) {
     if (item.text == &settingsText) settings = doc;
     if (item.text == &categoriesText) categories = doc;
   }
+  if (!options_.settingsVariant.empty()) {
+    const std::string file = dir + "settings-" + options_.settingsVariant + ".json";
+    std::string patchText;
+    if (readFile(file, patchText)) putBase(patchText, base());
+    const Json patch = Json::parse(patchText, nullptr, false);
+    if (patch.is_discarded() || !patch.is_object()) {
+      error = "cannot read the settings variant " + file;
+      return false;
+    }
+    settings.merge_patch(patch);
+    settingsText = dump(settings);
+  }
   std::string usersText;
   const Json userDoc = readFile(dir + "users.json", usersText) ? Json::parse(usersText, nullptr, false) : Json();
   if (!userDoc.is_object() || !userDoc["users"].is_array()) {

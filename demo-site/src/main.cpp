@@ -2,6 +2,7 @@
 // and end-to-end tests.
 #include <httplib.h>
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -14,7 +15,7 @@ namespace {
 void usage() {
   std::printf(
       "tarvex-demo-site [--port N] [--host H] [--fixtures DIR] "
-      "[--base-url URL] [--seed N] [--ads N]\n"
+      "[--base-url URL] [--seed N] [--ads N] [--settings-variant NAME]\n"
       "  --port      port to listen on (8086)\n"
       "  --host      address to listen on (127.0.0.1)\n"
       "  --fixtures  folder with settings.json, words.json, "
@@ -24,7 +25,10 @@ void usage() {
       "  --base-url  the site URL as the app reaches it, for picture "
       "links (http://HOST:PORT)\n"
       "  --seed      seed of the generated ads (1403)\n"
-      "  --ads       number of generated ads (130)\n");
+      "  --ads       number of generated ads (130)\n"
+      "  --settings-variant  settings-NAME.json of the fixtures merged over "
+      "settings.json\n"
+      "              (category-prices: charging per category)\n");
 }
 
 bool toInt(const char* s, int& out) {
@@ -32,6 +36,14 @@ bool toInt(const char* s, int& out) {
   const long v = std::strtol(s, &end, 10);
   if (!*s || *end || v < 0 || v > 1000000) return false;
   out = static_cast<int>(v);
+  return true;
+}
+
+// A variant names a fixture file: letters, digits and dashes only.
+bool isName(const char* s) {
+  if (!*s) return false;
+  for (; *s; ++s)
+    if (!std::isalnum(static_cast<unsigned char>(*s)) && *s != '-') return false;
   return true;
 }
 
@@ -58,6 +70,8 @@ int main(int argc, char** argv) {
       options.seed = static_cast<unsigned>(n);
     } else if (arg == "--ads" && value && toInt(value, n)) {
       options.adCount = n;
+    } else if (arg == "--settings-variant" && value && isName(value)) {
+      options.settingsVariant = value;
     } else {
       std::fprintf(stderr, "bad argument: %s\n", arg.c_str());
       usage();

@@ -7,6 +7,7 @@
 #include "app/VCPlaceholder.h"
 #include "app/VCSplash.h"
 #include "browse/BrowseScreens.h"
+#include "fields/FieldsScreens.h"
 #include "i18n/m_ml_VCChoseLang.h"
 #include "post/PostScreens.h"
 #include "platform/IconFont.h"
@@ -42,7 +43,7 @@ ViewController* makeTabBarMain(const Storyboard& storyboard) {
   const Tab tabs[] = {
       {"VCProfile", QStringLiteral("پروفایل"), "user"},
       {"VCSearch", QStringLiteral("جستجو"), "search"},
-      {"VCCatList", QStringLiteral("دسته بندی ها"), "th-large"},
+      {"VCCat", QStringLiteral("دسته بندی ها"), "th-large"},
       {"VCAdsList", QStringLiteral("آگهی ها"), "home"},
   };
   auto* bar = new TabBarController();
@@ -76,7 +77,12 @@ void registerScreens(Storyboard& storyboard) {
   storyboard.registerSegue(QStringLiteral("VCSplash"), QStringLiteral("goMain"), QStringLiteral("tabBarMain"),
                            SegueKind::Modal);
   registerBrowseScreens(storyboard);
+  registerFieldsScreens(storyboard);
   registerPostScreens(storyboard);
+  // Screens not built yet get stand-ins.
+  if (!storyboard.hasScreen(QStringLiteral("VCSearchPro")))
+    storyboard.registerScreen(QStringLiteral("VCSearchPro"),
+                              [] { return new VCPlaceholder(QStringLiteral("جستجوی پیشرفته")); });
 }
 
 void registerScreens() { registerScreens(Storyboard::main()); }

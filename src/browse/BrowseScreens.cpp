@@ -1,6 +1,8 @@
 #include "browse/BrowseScreens.h"
 
 #include "browse/VCAdsList.h"
+#include "browse/VCCat.h"
+#include "browse/VCCatADList.h"
 #include "browse/VCSelectMainFilter.h"
 #include "browse/VCShowAD.h"
 #include "platform/Storyboard.h"
@@ -9,11 +11,18 @@ void registerBrowseScreens(Storyboard& storyboard) {
   storyboard.registerScreen(QStringLiteral("VCAdsList"), [] { return new VCAdsList(); });
   storyboard.registerScreen(QStringLiteral("VCSelectMainFilter"), [] { return new VCSelectMainFilter(); });
   storyboard.registerScreen(QStringLiteral("VCShowAD"), [] { return new VCShowAD(); });
+  storyboard.registerScreen(QStringLiteral("VCCat"), [] { return new VCCat(); });
+  storyboard.registerScreen(QStringLiteral("VCCatADList"), [] { return new VCCatADList(); });
 
   storyboard.registerSegue(QStringLiteral("goShowAd"), QStringLiteral("VCShowAD"), SegueKind::Push);
   storyboard.registerSegue(QStringLiteral("VCAdsList"), QStringLiteral("goSelectMainFilter"),
                            QStringLiteral("VCSelectMainFilter"), SegueKind::Push);
-  // Leads nowhere until the category chooser is in the storyboard.
   storyboard.registerSegue(QStringLiteral("VCAdsList"), QStringLiteral("goSelectCatFilter"),
                            QStringLiteral("VCSelectCat"), SegueKind::Push);
+  storyboard.registerSegue(QStringLiteral("VCCat"), QStringLiteral("goItself"), QStringLiteral("VCCat"),
+                           SegueKind::Push);
+  storyboard.registerSegue(QStringLiteral("VCCat"), QStringLiteral("goCatADList"), QStringLiteral("VCCatADList"),
+                           SegueKind::Push);
+  storyboard.registerSegue(QStringLiteral("VCCatADList"), QStringLiteral("goFilter"), QStringLiteral("VCSearchPro"),
+                           SegueKind::Push);
 }

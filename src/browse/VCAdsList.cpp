@@ -121,7 +121,10 @@ void VCAdsList::viewWillAppear(bool animated) {
   AppSetting settings;
   // Each prompt comes once per install; one that leads nowhere yet lets the list load.
   if (settings.showMainFilterFirst() && follow("goSelectMainFilter")) return;
-  if (settings.showCatFilterFirst() && follow("goSelectCatFilter")) return;
+  // The category prompt is used up only when the chooser is there to open.
+  if (Storyboard::main().hasScreen(QStringLiteral("VCSelectCat")) && settings.showCatFilterFirst() &&
+      follow("goSelectCatFilter"))
+    return;
   prepareFilters();
   m_ml_Dic().vcTranslate(this);
 }

@@ -4,9 +4,11 @@
 #include <QHash>
 #include <QStringList>
 #include <QWidget>
+#include <optional>
 
 #include "i18n/DicSession.h"
 #include "i18n/I18nLog.h"
+#include "i18n/Savepoint.h"
 #include "i18n/WidgetTexts.h"
 #include "i18n/WordListDigest.h"
 #include "i18n/m_ml_Setting.h"
@@ -37,7 +39,7 @@ QString documentsCopy() { return Files::documentsFolder() + QLatin1Char('/') + k
 struct Dictionary {
   SqliteDb db;
   int sessions = 0;
-  bool reading = false;
+  std::optional<Savepoint> reading;
   SqliteStatement findWord;
   SqliteStatement findText;
   QHash<MemoKey, QString> memo;
@@ -50,7 +52,7 @@ struct Dictionary {
       m_ml_Dic().createCopyOfDatabaseIfNeeded();
       if (!db.open(documentsCopy())) return nullptr;
       // One read transaction for the session: the file is locked and checked once, not at every lookup.
-      reading = db.exec(QStringLiteral("SAVEPOINT session"));
+      reading.emplace(db, QStringLiteral("session"));
     }
     return &db;
   }
@@ -58,8 +60,7 @@ struct Dictionary {
   void close() {
     findWord = SqliteStatement();
     findText = SqliteStatement();
-    if (reading) db.exec(QStringLiteral("RELEASE session"));
-    reading = false;
+    reading.reset();
     db.close();
   }
 };
@@ -90,9 +91,9 @@ QString storedDigest(SqliteDb& db) {
   return q.step() ? q.text(0) : QString();
 }
 
-void forgetDigest(SqliteDb& db) {
-  db.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS dic_source (digest TEXT NOT NULL)"));
-  db.exec(QStringLiteral("DELETE FROM dic_source"));
+bool forgetDigest(SqliteDb& db) {
+  return db.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS dic_source (digest TEXT NOT NULL)")) &&
+         db.exec(QStringLiteral("DELETE FROM dic_source"));
 }
 
 void storeDigest(SqliteDb& db, const QString& digest) {
@@ -162,18 +163,24 @@ void m_ml_Dic::updateDic(const QString& reply) {
     qCInfo(lcI18n) << "word list unreadable, dictionary kept";
     return;
   }
-  if (!db->exec(QStringLiteral("SAVEPOINT rebuild"))) return;
-  forgetDigest(*db);
-  const QStringList indexes = setIndexesAside(*db);
-  emptyWordsTable();
-  insert2Dic(*words);
-  if (restoreIndexes(*db, indexes)) {
-    storeDigest(*db, digest);
-  } else {
-    qCWarning(lcI18n) << "dictionary indexes not rebuilt, dictionary kept:" << db->lastError();
-    db->exec(QStringLiteral("ROLLBACK TO rebuild"));
+  {
+    Savepoint rebuild(*db, QStringLiteral("rebuild"));
+    // Rows never go in under the digest of other rows.
+    if (!rebuild.isOpen() || !forgetDigest(*db)) {
+      qCWarning(lcI18n) << "dictionary cannot be written, not rebuilt:" << db->lastError();
+      rebuild.rollback();
+      return;
+    }
+    const QStringList indexes = setIndexesAside(*db);
+    emptyWordsTable();
+    insert2Dic(*words);
+    if (restoreIndexes(*db, indexes)) {
+      storeDigest(*db, digest);
+    } else {
+      qCWarning(lcI18n) << "dictionary indexes not rebuilt, dictionary kept:" << db->lastError();
+      rebuild.rollback();
+    }
   }
-  db->exec(QStringLiteral("RELEASE rebuild"));
   forgetTranslations();
 }
 
@@ -187,9 +194,9 @@ void m_ml_Dic::insert2Dic(const Json& words) {
   DicSession session;
   SqliteDb* db = dictionary().connection();
   if (!db) return;
-  // A savepoint makes the rows one transaction alone, and nests inside a rebuild's.
-  const bool inSavepoint = db->exec(QStringLiteral("SAVEPOINT insert2Dic"));
   {
+    // The rows are one transaction alone, or part of a rebuild's.
+    const Savepoint rows(*db, QStringLiteral("insert2Dic"));
     SqliteStatement insert =
         db->prepare(QStringLiteral("INSERT INTO words (word_id, lang_id, translate) VALUES (?1, ?2, ?3)"));
     if (insert.isValid() && words.is_array()) {
@@ -208,7 +215,6 @@ void m_ml_Dic::insert2Dic(const Json& words) {
       }
     }
   }
-  if (inSavepoint) db->exec(QStringLiteral("RELEASE insert2Dic"));
   forgetTranslations();
   qCInfo(lcI18n) << "all records inserted";
 }

@@ -174,7 +174,7 @@ TEST_F(StartupTest, ChoosingEnglishGivesALeftToRightTabBarTranslatedFromTheWordL
   const QStringList titles = tabTitles(tabBar());
   const QStringList expected = {"Profile", "Search", "Categories", "Ads"};
   for (int i = 0; i < 4; ++i) {
-    const QString id = QStringList{"VCProfile", "VCSearch", "VCCatList", "VCAdsList"}[i];
+    const QString id = QStringList{"VCProfile", "VCSearch", "VCCat", "VCAdsList"}[i];
     if (!Storyboard::main().hasScreen(id)) {
       EXPECT_EQ(titles.value(i), expected[i]) << i;
     }

@@ -255,7 +255,8 @@ TEST_F(AdsListTest, PromptThatLeadsNowhereYetLetsTheListLoad) {
   show();
   ASSERT_TRUE(rowsAre(2));
   EXPECT_EQ(nav->topViewController(), list);
-  EXPECT_EQ(PrefSetting().ReadKey("FIRST_TIME_SELECTED_CAT_FILTER"), "NO");
+  // Kept for when the chooser is there.
+  EXPECT_EQ(PrefSetting().ReadKey("FIRST_TIME_SELECTED_CAT_FILTER"), "N/A");
 
   list->clickCat();  // no category chooser yet
   list->btn_send->trigger();

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QUrl>
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -151,20 +152,71 @@ TEST_F(DemoSiteTest, SettingsWordsAndLanguagesAreTheSiteDocuments) {
   EXPECT_EQ(hidden, (std::vector<std::string>{"de"}));
 }
 
-TEST_F(DemoSiteTest, CategoryTreeHasTwoLevels) {
+TEST_F(DemoSiteTest, CategoryTreeHasThreeLevelsServedIconsAndTwoBrokenEntries) {
   const Json cats = get(lm_.getAdsCat());
   ASSERT_TRUE(cats.is_array());
-  std::map<long long, int> children;
-  int top = 0;
+  std::map<long long, long long> parentOf;
   for (const auto& c : cats) {
     ASSERT_TRUE(c.contains("cat_ID") && c.contains("name") && c.contains("parent") && c.contains("icon"));
-    if (demo::number(c, "parent") == 0)
-      ++top;
-    else
-      ++children[demo::number(c, "parent")];
+    parentOf[demo::number(c, "cat_ID")] = demo::number(c, "parent");
+    // Every icon is a picture of the site itself.
+    const std::string icon = c["icon"];
+    ASSERT_EQ(icon.rfind(base_, 0), 0u) << icon;
+    auto picture = client_->Get(icon.substr(base_.size()).c_str());
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->get_header_value("Content-Type"), "image/png") << icon;
+  }
+  // Depth of each category reachable from the top; the broken entries are not.
+  std::map<long long, int> depth;
+  std::function<int(long long, int)> depthOf = [&](long long id, int guard) -> int {
+    const long long parent = parentOf[id];
+    if (parent == 0) return 1;
+    if (parent == id || !parentOf.count(parent) || guard > 8) return -1;
+    const int above = depthOf(parent, guard + 1);
+    return above < 0 ? -1 : above + 1;
+  };
+  int top = 0, deepest = 0;
+  std::vector<long long> unreachable;
+  for (const auto& [id, parent] : parentOf) {
+    const int d = depthOf(id, 0);
+    if (d < 0) unreachable.push_back(id);
+    top += d == 1;
+    deepest = std::max(deepest, d);
   }
   EXPECT_EQ(top, 6);
-  for (const auto& [parent, n] : children) EXPECT_TRUE(n >= 3 && n <= 4) << parent;
+  EXPECT_EQ(deepest, 3);
+  EXPECT_EQ(unreachable, (std::vector<long long>{71, 72}));
+  EXPECT_EQ(parentOf[72], 72);
+  EXPECT_EQ(parentOf.count(parentOf[71]), 0u);
+
+  // The ads of a middle category are those of the leaves below it.
+  const Json middle = post(lm_.getAdsURL(), lm_.getAdsParms("35", "همه", "", 1, 1000));
+  size_t inLeaves = 0;
+  for (const char* leaf : {"33", "34"})
+    inLeaves += post(lm_.getAdsURL(), lm_.getAdsParms(leaf, "همه", "", 1, 1000)).size();
+  EXPECT_GT(middle.size(), 0u);
+  EXPECT_EQ(middle.size(), inLeaves);
+}
+
+TEST(DemoSiteSettingsVariant, ChargesPerCategoryOverTheSameDocument) {
+  demo::DemoOptions options;
+  options.settingsVariant = "category-prices";
+  demo::DemoSite site(options);
+  std::string error;
+  ASSERT_TRUE(site.load(error)) << error;
+  const Json served = Json::parse(site.store().settingsText);
+  EXPECT_EQ(served["cp_options"]["price_scheme"], "category");
+  EXPECT_EQ(served["cp_options"]["charge_ads"], "yes");
+  const Json& prices = served["cp_options"]["price_per_cat"];
+  EXPECT_EQ(prices["11"], "30000");
+  EXPECT_EQ(prices["34"], 15000);
+  EXPECT_EQ(served["app_setting"]["main_filter_meta_name"], "cp_city");  // the rest as it was
+
+  demo::DemoOptions missing;
+  missing.settingsVariant = "no-such-variant";
+  demo::DemoSite broken(missing);
+  EXPECT_FALSE(broken.load(error));
+  EXPECT_NE(error.find("settings-no-such-variant.json"), std::string::npos) << error;
 }
 
 TEST_F(DemoSiteTest, MainListPagesThirtyAtATimeUntilAShortPage) {

@@ -1,4 +1,4 @@
-// Every kind of widget the translator knows, and a control built on one of Qt's widgets, laid out in one screen.
+// Every kind of widget the translator knows, and a control of the app built on one of them, laid out in one screen.
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -17,14 +17,9 @@
 #include <functional>
 
 #include "DicFixture.h"
+#include "platform/CheckBox.h"
 
 namespace {
-
-// A control of the app made on a Qt widget, with no row of its own in the translator's table.
-class SquareCheckBox : public QCheckBox {
- public:
-  using QCheckBox::QCheckBox;
-};
 
 struct Kind {
   const char* name;
@@ -66,9 +61,9 @@ const Kind kKinds[] = {
        return [w] { return QStringList{w->text(), w->defaultAction()->text()}; };
      },
      {"Three", "Three"}},
-    {"check box built on Qt's",
+    {"the app's check box, built on Qt's",
      [](QWidget* s) {
-       auto* w = add(s, new SquareCheckBox("یک"));
+       auto* w = add(s, new CheckBox("یک"));
        return [w] { return QStringList{w->text()}; };
      },
      {"One"}},

@@ -26,6 +26,11 @@ class ImageLoaderTest : public ::testing::Test {
     junk.binary = "this is no picture";
     junk.contentType = "image/png";
     site.reply("/img/junk.png", junk);
+    // A real picture with more than the size limit after it: decodable, but never read that far.
+    FakeReply huge;
+    huge.binary = picture(Qt::green).binary + std::string(ImageLoader::kMaxBytes + 1024, '\0');
+    huge.contentType = "image/png";
+    site.reply("/img/huge.png", huge);
   }
   QString url(const char* path) const { return site.url() + path; }
   // The placeholder bundled with the application.
@@ -64,6 +69,7 @@ TEST_F(ImageLoaderTest, PicturesThatCannotBeHadKeepThePlaceholder) {
   const QList<Case> cases = {
       {url("/img/missing.png"), true},  // 404
       {url("/img/junk.png"), true},     // not a picture
+      {url("/img/huge.png"), true},     // over the size limit
       {"file:///etc/hostname", false}, {"ftp://127.0.0.1/a.png", false}, {"http://", false}, {"", false},
   };
   for (const Case& c : cases) {
