@@ -58,6 +58,8 @@ void PictureStrip::addSlot() {
   const int index = int(slots_.size());
   connect(slot.remove, &QPushButton::clicked, this, [this, index] { removeAt(index); });
   slotRow_->insertWidget(index, slot.frame);
+  // A slot added to a strip on screen shows only when asked.
+  slot.frame->show();
   slots_.append(slot);
 }
 

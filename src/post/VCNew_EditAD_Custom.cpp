@@ -83,7 +83,7 @@ void VCNew_EditAD_Custom::loadView() {
   btn_send = ui.btn_send;
   viewSpace = ui.viewSpace;
   loding = ui.loding;
-  txt_email->setInputMethodHints(Qt::ImhEmailCharacters | Qt::ImhNoAutoUppercase);
+  txt_email->setInputMethodHints(Qt::ImhEmailCharactersOnly | Qt::ImhNoAutoUppercase);
   connect(view_pic, &PictureStrip::addTapped, this, &VCNew_EditAD_Custom::clickAddPic);
   connect(btn_send, &QPushButton::clicked, this, &VCNew_EditAD_Custom::clickSend);
 }

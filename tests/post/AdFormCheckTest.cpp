@@ -1,6 +1,7 @@
 // What the ad form refuses to send, and its pictures.
 #include <QBuffer>
 #include <QImageReader>
+#include <QScrollArea>
 #include <QScrollBar>
 
 #include "AdFormFixture.h"

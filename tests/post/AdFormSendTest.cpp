@@ -29,6 +29,11 @@ class AdFormSendTest : public AdFormFixture {
     emit form->pkgChooser->valueChanged();
   }
   bool busy() const { return form->loding->isAnimating(); }
+  static FakeReply answer(const std::string& body) {
+    FakeReply reply;
+    reply.body = body;
+    return reply;
+  }
 };
 
 TEST_F(AdFormSendTest, SignedInUserWithoutPicturesSendsOneRequestAndIsToldAboutTheReview) {
@@ -105,7 +110,7 @@ TEST_F(AdFormSendTest, PicturesGoToTheNewAdAndTheFormFinishesAfterTheLast) {
   site.handle("tarvex_img", [&](const FakeRequest&) {
     if (++arrived == 3)
       while (!release) std::this_thread::yield();
-    return FakeReply{R"({"error":1})"};
+    return answer(R"({"error":1})");
   });
   logIn();
   open();
@@ -199,9 +204,9 @@ TEST_F(AdFormSendTest, PicturesThatFailAreSentAgainToTheSameAd) {
   site.handle("tarvex_img", [&](const FakeRequest& r) {
     // The first upload fails; the others succeed, blanks and all.
     std::lock_guard lock(mutex);
-    if (!failedImage.is_null()) return FakeReply{R"({ "error" : 1 })"};
+    if (!failedImage.is_null()) return answer(R"({ "error" : 1 })");
     failedImage = r.in["image"];
-    return FakeReply{R"({"error":0})"};
+    return answer(R"({"error":0})");
   });
   logIn();
   open();
