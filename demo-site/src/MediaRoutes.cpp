@@ -19,8 +19,7 @@ Reply uploadPicture(const SiteRequest& req, SiteStore& s) {
   if (pictureType(bytes) != "image/jpeg") return textReply(R"({"error":0})");
   Json& images = (*ad)["images"];
   if (!images.is_array()) images = Json::array();
-  const std::string name =
-      "up-" + text(*ad, "ID") + "-" + std::to_string(images.size() + 1) + ".jpg";
+  const std::string name = "up-" + text(*ad, "ID") + "-" + std::to_string(images.size() + 1) + ".jpg";
   s.pictures[name] = std::move(bytes);
   images.push_back(s.base() + "/images/" + name);
   return textReply(kPictureStored, "application/json; charset=utf-8");

@@ -9,11 +9,11 @@
 #include "browse/BrowseScreens.h"
 #include "fields/FieldsScreens.h"
 #include "i18n/m_ml_VCChoseLang.h"
-#include "post/PostScreens.h"
 #include "platform/IconFont.h"
 #include "platform/NavigationController.h"
 #include "platform/Storyboard.h"
 #include "platform/TabBarController.h"
+#include "post/PostScreens.h"
 
 namespace MainStoryboard {
 

@@ -58,7 +58,8 @@ void UploadBatch::start(int postId, const QList<Picture>& pictures) {
   stored_.clear();
   failed_.clear();
   if (pictures.isEmpty()) {
-    QMetaObject::invokeMethod(this, [this] { emit finished({}, {}); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { emit finished({}, {}); }, Qt::QueuedConnection);
     return;
   }
   const QString url = LinkMaker().getNewADS_PIC();

@@ -85,8 +85,8 @@ class DemoSiteTest : public ::testing::Test {
 
   // Every field the demo forms require besides the title and the description.
   static Json requiredMeta(Json meta = Json::object()) {
-    for (const auto& [name, value] : {std::pair{"cp_city", "تهران"}, {"cp_price", "1000"}, {"cp__", "09120000000"},
-                                      {"cp_condition", "نو"}})
+    for (const auto& [name, value] :
+         {std::pair{"cp_city", "تهران"}, {"cp_price", "1000"}, {"cp__", "09120000000"}, {"cp_condition", "نو"}})
       if (!meta.contains(name)) meta[name] = value;
     return meta;
   }
@@ -317,29 +317,29 @@ TEST_F(DemoSiteTest, PostedAdAppearsAndTakesPictures) {
 
 TEST_F(DemoSiteTest, AdWithoutARequiredFieldOrCategoryIsRefused) {
   const Json full = requiredMeta();
-  for (const char* left : {"cp_price", "cp__"}) {
+  for (const char* left : {"cp_price", "cp__"}) {  // both required in this form
     Json meta = full;
     meta.erase(left);
-    const Json sent = post(lm_.getNewADS_CF(), lm_.ADParms("1", "11", "میز", "", meta, "", Json(""), ""));
+    const Json sent = post(lm_.getNewADS_CF(), lm_.ADParms("1", "11", "میز", "شرح", meta, "", Json(""), ""));
     EXPECT_EQ(demo::number(sent, "post_id"), 0) << left;
   }
   // The title is required; the map field never is.
-  EXPECT_EQ(demo::number(post(lm_.getNewADS_CF(), lm_.ADParms("1", "11", "", "", full, "", Json(""), "")), "post_id"),
-            0);
-  EXPECT_EQ(demo::number(post(lm_.getNewADS_CF(), lm_.ADParms("1", "999", "میز", "", full, "", Json(""), "")),
-                         "post_id"),
-            0);
+  EXPECT_EQ(
+      demo::number(post(lm_.getNewADS_CF(), lm_.ADParms("1", "11", "", "شرح", full, "", Json(""), "")), "post_id"), 0);
+  EXPECT_EQ(
+      demo::number(post(lm_.getNewADS_CF(), lm_.ADParms("1", "999", "میز", "شرح", full, "", Json(""), "")), "post_id"),
+      0);
   // A form that types the title as its own field sends it in "meta".
   Json inMeta = full;
   inMeta["post_title"] = "میز";
-  EXPECT_GT(demo::number(post(lm_.getNewADS_CF(), lm_.ADParms("1", "11", QString(), "", inMeta, "", Json(""), "")),
+  EXPECT_GT(demo::number(post(lm_.getNewADS_CF(), lm_.ADParms("1", "11", QString(), "شرح", inMeta, "", Json(""), "")),
                          "post_id"),
             0);
 }
 
 TEST_F(DemoSiteTest, EditOfAnOwnAdChangesItInPlace) {
-  const Json sent = post(lm_.getNewADS_CF(), lm_.ADParms("1", "11", "میز", "قدیمی",
-                                                         requiredMeta({{"cp_rooms", "2"}}), "", Json(""), ""));
+  const Json sent = post(lm_.getNewADS_CF(),
+                         lm_.ADParms("1", "11", "میز", "قدیمی", requiredMeta({{"cp_rooms", "2"}}), "", Json(""), ""));
   const long long id = demo::number(sent, "post_id");
   ASSERT_GT(id, 0);
   const auto editBody = [&](const char* user, long long adId) {

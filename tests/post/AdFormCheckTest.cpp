@@ -22,7 +22,8 @@ class AdFormCheckTest : public AdFormFixture {
   QSize uploadedSize(size_t n) const {
     const auto uploads = site.requests("tarvex_img");
     if (n >= uploads.size()) return {};
-    QByteArray bytes = QByteArray::fromBase64(QByteArray::fromStdString(json::text(uploads[n].in, "image").toStdString()));
+    QByteArray bytes =
+        QByteArray::fromBase64(QByteArray::fromStdString(json::text(uploads[n].in, "image").toStdString()));
     QBuffer buffer(&bytes);
     QImageReader reader(&buffer, "jpeg");
     return reader.size();
@@ -42,11 +43,24 @@ TEST_F(AdFormCheckTest, FirstFailingCheckWinsInTheFormsOrder) {
   const Case cases[] = {
       {"empty text above empty choice", none, false, false, none, "لطفا عنوان را وارد کنید"},
       {"empty choice", none, true, false, none, "لطفا شهر را انتخاب کنید"},
-      {"required multiple choice", [this] { required({"post_title", "cp_city", "cp_features"}); }, true, true, none,
-       "لطفا امکانات را انتخاب کنید"},
-      {"blanks count as a value", none, false, true, [this] { view<CVTextBox>("post_title")->txt_value->setText(" "); },
+      {"required multiple choice",
+       [this] {
+         required({"post_title", "cp_city", "cp_features"});
+       },
+       true, true, none, "لطفا امکانات را انتخاب کنید"},
+      {"blanks count as a value",
+       none,
+       false,
+       true,
+       [this] { view<CVTextBox>("post_title")->txt_value->setText(" "); },
        {}},
-      {"required map without a location", [this] { required({"post_title", "cp_city", "cp_map"}); }, true, true, none,
+      {"required map without a location",
+       [this] {
+         required({"post_title", "cp_city", "cp_map"});
+       },
+       true,
+       true,
+       none,
        {}},
       {"guest without e-mail", guest, true, true, none, "لطفا یک ایمیل معتبر وارد کنید"},
       {"guest e-mail with a line after it", guest, true, true,
@@ -65,7 +79,10 @@ TEST_F(AdFormCheckTest, FirstFailingCheckWinsInTheFormsOrder) {
          doc["cp_options"]["charge_ads"] = "yes";
          doc["cp_options"]["price_scheme"] = "category";
        },
-       true, true, [this] { EXPECT_FALSE(form->stack->arrangedViews().contains(form->viewPack)); }, {}},
+       true,
+       true,
+       [this] { EXPECT_FALSE(form->stack->arrangedViews().contains(form->viewPack)); },
+       {}},
       {"rules not accepted", none, true, true, [this] { form->btnChkAccept->setOn(false); },
        "برای ارسال آگهی باید قوانین را بپذیرید"},
   };
@@ -138,7 +155,8 @@ TEST_F(AdFormCheckTest, ThreeSlotsHoldThreePicturesAndRemovingMovesTheOthers) {
     return p.isNull() ? QColor() : QColor(p.toImage().pixel(p.width() / 2, p.height() / 2));
   };
   const auto near = [](QColor a, QColor b) {
-    return std::abs(a.red() - b.red()) < 40 && std::abs(a.green() - b.green()) < 40 && std::abs(a.blue() - b.blue()) < 40;
+    return std::abs(a.red() - b.red()) < 40 && std::abs(a.green() - b.green()) < 40 &&
+           std::abs(a.blue() - b.blue()) < 40;
   };
 
   form->view_pic->btn_add->click();

@@ -16,12 +16,12 @@
 #include "fields/CVSelectValue.h"
 #include "fields/CVTextArea.h"
 #include "fields/CVTextBox.h"
-#include "platform/CheckBox.h"
-#include "platform/StackScrollView.h"
-#include "platform/PickerView.h"
 #include "platform/BusyIndicator.h"
+#include "platform/CheckBox.h"
 #include "platform/ImageEncoder.h"
 #include "platform/NavigationController.h"
+#include "platform/PickerView.h"
+#include "platform/StackScrollView.h"
 #include "platform/Storyboard.h"
 #include "platform/Toast.h"
 #include "post/PictureStrip.h"
@@ -44,18 +44,19 @@ class AdFormFixture : public AppFixture {
     doc = sitedocs::settings();
     doc["app_setting"]["str_map_field"] = "cp_map";
     doc["cp_options"]["num_images"] = "3";
-    doc["cp_ad_fields"] = Json::array({field(1, "post_title", "عنوان", "text box"),
-                                       field(2, "cp_city", "شهر", "drop-down", "تهران,مشهد,اصفهان"),
-                                       field(3, "cp_features", "امکانات", "checkbox", "a,b,c"),
-                                       field(4, "cp_map", "نقشه", "text box"),
-                                       field(5, "post_content", "توضیحات", "text area"),
-                                       field(6, "cp_price", "قیمت", "text box")});
+    doc["cp_ad_fields"] = Json::array(
+        {field(1, "post_title", "عنوان", "text box"), field(2, "cp_city", "شهر", "drop-down", "تهران,مشهد,اصفهان"),
+         field(3, "cp_features", "امکانات", "checkbox", "a,b,c"), field(4, "cp_map", "نقشه", "text box"),
+         field(5, "post_content", "توضیحات", "text area"), field(6, "cp_price", "قیمت", "text box")});
     doc["cp_ad_forms"] = Json::array({{{"id", "1"}, {"form_cats", R"(a:1:{i:0;s:2:"11";})"}}});
     required({"post_title", "cp_city"});
   }
 
   static Json field(int id, const char* name, const char* label, const char* type, const char* values = "") {
-    return {{"field_id", std::to_string(id)}, {"field_name", name}, {"field_label", label}, {"field_type", type},
+    return {{"field_id", std::to_string(id)},
+            {"field_name", name},
+            {"field_label", label},
+            {"field_type", type},
             {"field_values", values}};
   }
 
@@ -64,7 +65,9 @@ class AdFormFixture : public AppFixture {
     Json meta = Json::array();
     for (const Json& f : doc["cp_ad_fields"]) {
       const bool req = names.contains(qs(f["field_name"].get<std::string>()));
-      meta.push_back({{"form_id", "1"}, {"field_id", f["field_id"]}, {"field_pos", f["field_id"]},
+      meta.push_back({{"form_id", "1"},
+                      {"field_id", f["field_id"]},
+                      {"field_pos", f["field_id"]},
                       {"field_req", req ? "1" : "0"}});
     }
     doc["cp_ad_meta"] = meta;

@@ -52,14 +52,16 @@ TEST_F(AdFormSendTest, SignedInUserWithoutPicturesSendsOneRequestAndIsToldAboutT
   EXPECT_TRUE(closed());
   ASSERT_EQ(site.requests().size(), 1u);
   const Json in = site.requests("tarvex_send_ads_cf").at(0).in;
-  EXPECT_EQ(in, (Json{{"user", "5"},
-                      {"cats", "11"},
-                      {"title", "میز"},
-                      {"desc", "خوب"},
-                      {"meta", {{"cp_city", "مشهد"}, {"cp_features", "a,b"}, {"cp_map", "35.700000,51.400000"}, {"cp_price", ""}}},
-                      {"featured", ""},
-                      {"single", ""},
-                      {"category", ""}}));
+  EXPECT_EQ(in,
+            (Json{{"user", "5"},
+                  {"cats", "11"},
+                  {"title", "میز"},
+                  {"desc", "خوب"},
+                  {"meta",
+                   {{"cp_city", "مشهد"}, {"cp_features", "a,b"}, {"cp_map", "35.700000,51.400000"}, {"cp_price", ""}}},
+                  {"featured", ""},
+                  {"single", ""},
+                  {"category", ""}}));
 }
 
 TEST_F(AdFormSendTest, TitleTypedAsTextAreaGoesIntoMetaAndAMapWithoutPositionIsLeftOut) {
@@ -137,12 +139,9 @@ TEST_F(AdFormSendTest, PaymentFollowsAnOrderWithSomethingPricedChosen) {
     bool pays;
   };
   const Case cases[] = {
-      {R"({"post_id": 31, "order_id": -1})", false, 1, false},
-      {R"({"post_id": 31, "order_id": 7})", true, 0, true},
-      {R"({"post_id": 31, "order_id": 7})", false, 0, false},
-      {R"({"post_id": 31, "order_id": 7})", false, 1, true},
-      {R"({"post_id": 31, "order_id": 0})", true, 1, false},
-      {R"({"post_id": 31})", true, 1, false},
+      {R"({"post_id": 31, "order_id": -1})", false, 1, false}, {R"({"post_id": 31, "order_id": 7})", true, 0, true},
+      {R"({"post_id": 31, "order_id": 7})", false, 0, false},  {R"({"post_id": 31, "order_id": 7})", false, 1, true},
+      {R"({"post_id": 31, "order_id": 0})", true, 1, false},   {R"({"post_id": 31})", true, 1, false},
   };
   priced();
   logIn();
@@ -264,13 +263,14 @@ TEST_F(AdFormSendTest, DoubleTapOnSendMakesOneAd) {
 TEST_F(AdFormSendTest, EditOpensFilledAndSendsTheChangesToTheAd) {
   site.reply("tarvex_edit_ads_cf", R"({"post_id": 42, "order_id": -1})");
   logIn();
-  const Json ad = {{"ID", "42"},
-                   {"cat_id", "11"},
-                   {"post_title", "میز کهنه"},
-                   {"post_content", "شرح"},
-                   {"images", Json::array({site.url().toStdString() + "/images/a.jpg"})},
-                   {"post_meta",
-                    {{"cp_city", {"اصفهان"}}, {"cp_features", {"a", "c"}}, {"cp_map", {"35.7,51.4"}}, {"cp_price", {"900"}}}}};
+  const Json ad = {
+      {"ID", "42"},
+      {"cat_id", "11"},
+      {"post_title", "میز کهنه"},
+      {"post_content", "شرح"},
+      {"images", Json::array({site.url().toStdString() + "/images/a.jpg"})},
+      {"post_meta",
+       {{"cp_city", {"اصفهان"}}, {"cp_features", {"a", "c"}}, {"cp_map", {"35.7,51.4"}}, {"cp_price", {"900"}}}}};
   open(ad);
   EXPECT_EQ(view<CVTextBox>("post_title")->text(), "میز کهنه");
   EXPECT_EQ(view<CVTextArea>("post_content")->text(), "شرح");
