@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QRandomGenerator>
 
+#include "ResidentMemory.h"
 #include "post/PictureStrip.h"
 #include "post/VCNew_EditAD_Custom.h"
 
@@ -34,14 +35,6 @@ QString ready(const QImage& picked) {
       VCNew_EditAD_Custom::imageWithImage(picked, VCNew_EditAD_Custom::scaledSize(picked.size())));
 }
 
-double rssMegabytes() {
-  QFile status(QStringLiteral("/proc/self/status"));
-  if (!status.open(QIODevice::ReadOnly)) return 0;
-  for (const QByteArray& line : status.readAll().split('\n'))
-    if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
-  return 0;
-}
-
 void BM_ScaleAndEncodeOnePicture(benchmark::State& state) {
   const QImage picked = photo();
   qsizetype bytes = 0;
@@ -58,13 +51,13 @@ BENCHMARK(BM_ScaleAndEncodeOnePicture)->Unit(benchmark::kMillisecond);
 void BM_MemoryWhileThreeAreHeld(benchmark::State& state) {
   double growth = 0;
   for (auto _ : state) {
-    const double before = rssMegabytes();
+    const double before = residentMb();
     PictureStrip strip;
     for (int i = 0; i < 3; ++i) {
       const QImage picked = photo();
       strip.append(picked, ready(picked));
     }
-    growth = rssMegabytes() - before;
+    growth = residentMb() - before;
     benchmark::DoNotOptimize(strip.unsent().size());
   }
   state.counters["rss_mb_growth_three_held"] = growth;
