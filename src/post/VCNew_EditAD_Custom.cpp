@@ -324,10 +324,13 @@ void VCNew_EditAD_Custom::HandleRegisterResult(const QString& reply) {
     return;
   }
   setSending(false);
-  if (status == -1)
+  if (status == -1) {
     PrefSetting::showToast(QStringLiteral("ایمیل وارد شده قبلا ثبت شده است ٬ لطفا از قسمت پروفایل وارد شوید"));
-  else
-    PrefSetting::showToast(result ? json::text(*result, "msg") : QString());
+    return;
+  }
+  // No reply, or one without a word of its own, still tells the user something went wrong.
+  const QString msg = result ? json::text(*result, "msg") : QString();
+  PrefSetting::showToast(msg.trimmed().isEmpty() ? kFailed : msg);
 }
 
 void VCNew_EditAD_Custom::SendBuildRequest() {

@@ -92,6 +92,15 @@ TEST_F(AdFormSendTest, GuestIsRegisteredFirstUnlessTheSiteKnowsTheAddress) {
   EXPECT_TRUE(form->btn_send->isEnabled());
   EXPECT_FALSE(busy());
 
+  // A reply with no word of its own: the user is told, and may send again.
+  FakeReply silent;
+  silent.status = 502;
+  site.reply("tarvex_register_without_password", silent);
+  Toast::clearShownTexts();
+  send();
+  ASSERT_TRUE(toasted("خطایی رخ داده است"));
+  EXPECT_TRUE(form->btn_send->isEnabled());
+
   site.reply("tarvex_register_without_password",
              R"({"result": {"status": 1, "user": {"id": 77, "username": "sara", "pass": "p+1"}, "msg": ""}})");
   site.reply("tarvex_send_ads_cf", R"({"post_id": 31, "order_id": -1})");
