@@ -27,11 +27,13 @@ PictureStrip::PictureStrip(QWidget* parent) : QWidget(parent) {
   auto* content = new QWidget(row);
   slotRow_ = new QHBoxLayout(content);
   slotRow_->setContentsMargins(0, 0, 0, 0);
-  slotRow_->setSpacing(6);
+  slotRow_->setSpacing(kSlotSpacing);
   slotRow_->addStretch();
   row->setWidget(content);
   row->setFixedHeight(kSlotSide + row->horizontalScrollBar()->sizeHint().height() + 4);
-  line->addWidget(row, 1);
+  // The three slots always fit; the add button takes what is left.
+  row->setMinimumWidth(kShownSlots * kSlotSide + (kShownSlots - 1) * kSlotSpacing + 2);
+  line->addWidget(row);
   for (int i = 0; i < kShownSlots; ++i) addSlot();
   refresh();
   // The site's pictures arrive at their own size.

@@ -40,7 +40,8 @@ class PictureStrip : public QWidget {
   QScrollArea* row = nullptr;
 
   static constexpr int kShownSlots = 3;
-  static constexpr int kSlotSide = 90;
+  static constexpr int kSlotSide = 72;
+  static constexpr int kSlotSpacing = 6;
 
  signals:
   void addTapped();

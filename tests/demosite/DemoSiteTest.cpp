@@ -91,10 +91,14 @@ class DemoSiteTest : public ::testing::Test {
     return meta;
   }
 
+  // A picture as the app sends one: well over the 8 KB of a small form body.
   static std::string jpegBase64() {
-    QImage picture(40, 30, QImage::Format_RGB32);
-    picture.fill(Qt::darkCyan);
-    return ImageEncoder::jpeg(picture, 0.9).toBase64().toStdString();
+    QImage picture(333, 250, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y)
+      for (int x = 0; x < picture.width(); ++x) picture.setPixel(x, y, qRgb(x * 7 % 256, y * 13 % 256, (x ^ y) % 256));
+    const std::string text = ImageEncoder::jpeg(picture, 1.0).toBase64().toStdString();
+    EXPECT_GT(text.size(), 30000u);
+    return text;
   }
 
   static std::vector<long long> ids(const Json& ads) {
