@@ -80,6 +80,11 @@ void registerScreens(Storyboard& storyboard) {
   registerFieldsScreens(storyboard);
   registerPostScreens(storyboard);
   // Screens not built yet get stand-ins.
+  if (!storyboard.hasScreen(QStringLiteral("VCOrderDetail"))) {
+    storyboard.registerScreen(QStringLiteral("VCOrderDetail"),
+                              [] { return new VCPlaceholder(QStringLiteral("پرداخت")); });
+    storyboard.registerSegue(QStringLiteral("goOrderDetail"), QStringLiteral("VCOrderDetail"), SegueKind::Push);
+  }
   if (!storyboard.hasScreen(QStringLiteral("VCSearchPro")))
     storyboard.registerScreen(QStringLiteral("VCSearchPro"),
                               [] { return new VCPlaceholder(QStringLiteral("جستجوی پیشرفته")); });
