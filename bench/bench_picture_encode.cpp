@@ -8,8 +8,8 @@
 #include <QRandomGenerator>
 
 #include "ResidentMemory.h"
+#include "post/AdPicture.h"
 #include "post/PictureStrip.h"
-#include "post/VCNew_EditAD_Custom.h"
 
 namespace {
 
@@ -30,10 +30,7 @@ QImage photo() {
   return image;
 }
 
-QString ready(const QImage& picked) {
-  return VCNew_EditAD_Custom::imageToString(
-      VCNew_EditAD_Custom::imageWithImage(picked, VCNew_EditAD_Custom::scaledSize(picked.size())));
-}
+QString ready(const QImage& picked) { return AdPicture::encoded(AdPicture::scaled(picked)); }
 
 void BM_ScaleAndEncodeOnePicture(benchmark::State& state) {
   const QImage picked = photo();

@@ -70,14 +70,14 @@ void PictureStrip::append(const QImage& shown, const QString& encoded) {
   QPixmap thumbnail = QPixmap::fromImage(
       shown.scaled(QSize(kSlotSide - 2, kSlotSide - 2) * scale, Qt::KeepAspectRatio, Qt::SmoothTransformation));
   thumbnail.setDevicePixelRatio(scale);
-  pictures_.append(Picture{nextKey_++, encoded, thumbnail, {}});
+  pictures_.append(Picture{encoded, thumbnail, {}});
   refresh();
   // The newest picture comes into view.
   if (pictures_.size() > kShownSlots) row->ensureWidgetVisible(slots_.at(int(pictures_.size()) - 1).frame);
 }
 
 void PictureStrip::appendStored(const QString& url) {
-  pictures_.append(Picture{nextKey_++, {}, {}, url});
+  pictures_.append(Picture{{}, {}, url});
   refresh();
 }
 
@@ -87,16 +87,16 @@ void PictureStrip::removeAt(int index) {
   refresh();
 }
 
-QList<UploadBatch::Picture> PictureStrip::unsent() const {
-  QList<UploadBatch::Picture> out;
+QStringList PictureStrip::unsent() const {
+  QStringList out;
   for (const Picture& picture : pictures_)
-    if (!picture.encoded.isEmpty()) out.append({picture.key, picture.encoded});
+    if (!picture.encoded.isEmpty()) out.append(picture.encoded);
   return out;
 }
 
-void PictureStrip::markStored(const QList<int>& keys) {
+void PictureStrip::confirmAllBut(const QStringList& missing) {
   for (Picture& picture : pictures_)
-    if (keys.contains(picture.key)) picture.encoded.clear();
+    if (!missing.contains(picture.encoded)) picture.encoded.clear();
   refresh();
 }
 

@@ -3,9 +3,8 @@
 #include <QList>
 #include <QPixmap>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
-
-#include "post/UploadBatch.h"
 
 class QHBoxLayout;
 class QLabel;
@@ -27,10 +26,11 @@ class PictureStrip : public QWidget {
   void removeAt(int index);
   // Every picture shown.
   int count() const { return int(pictures_.size()); }
-  // The pictures the site has not confirmed yet, in the order picked.
-  QList<UploadBatch::Picture> unsent() const;
-  // The site confirmed these pictures: they stay shown, no longer sent or removable.
-  void markStored(const QList<int>& keys);
+  // The encoded pictures the site has not confirmed yet, in the order picked.
+  QStringList unsent() const;
+  // The site confirmed every picture sent but those still missing: the confirmed ones stay shown, no longer sent or
+  // removable.
+  void confirmAllBut(const QStringList& missing);
 
   int slotCount() const { return int(slots_.size()); }
   QLabel* slotImage(int index) const { return slots_.at(index).image; }
@@ -48,7 +48,6 @@ class PictureStrip : public QWidget {
 
  private:
   struct Picture {
-    int key = 0;
     QString encoded;  // empty once stored
     QPixmap thumbnail;
     QString url;  // a picture from the site
@@ -65,5 +64,4 @@ class PictureStrip : public QWidget {
   QList<Picture> pictures_;
   QList<Slot> slots_;
   QHBoxLayout* slotRow_ = nullptr;
-  int nextKey_ = 1;
 };

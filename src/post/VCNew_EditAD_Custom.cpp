@@ -16,12 +16,12 @@
 #include "platform/BusyIndicator.h"
 #include "platform/CheckBox.h"
 #include "platform/DropDownChooser.h"
-#include "platform/ImageEncoder.h"
 #include "platform/NavigationController.h"
 #include "platform/PhotoPicker.h"
 #include "platform/StackScrollView.h"
 #include "post/AdBody.h"
 #include "post/AdFormCheck.h"
+#include "post/AdPicture.h"
 #include "post/PictureStrip.h"
 #include "post/PostLog.h"
 #include "ui_VCNew_EditAD_Custom.h"
@@ -31,7 +31,6 @@ using FieldViews::Kind;
 namespace {
 
 const QString kFailed = QStringLiteral("خطایی رخ داده است");
-constexpr int kPictureHeight = 250;
 
 // A view's kind and its value as the ad request carries it; a map without a position has none.
 std::pair<Kind, std::optional<QString>> valueOf(const CVField* view) {
@@ -61,7 +60,7 @@ QStringList adValues(const Json& ad, const QString& name) {
 }  // namespace
 
 VCNew_EditAD_Custom::VCNew_EditAD_Custom(QWidget* parent) : ViewController(parent) {
-  connect(&uploads, &UploadBatch::finished, this, &VCNew_EditAD_Custom::uploadsFinished);
+  connect(&uploads, &PictureUploadBatch::finished, this, &VCNew_EditAD_Custom::uploadsFinished);
 }
 
 VCNew_EditAD_Custom::~VCNew_EditAD_Custom() = default;
@@ -238,22 +237,13 @@ void VCNew_EditAD_Custom::selectPhotos() {
 }
 
 void VCNew_EditAD_Custom::didPickImage(const QImage& image) {
-  if (image.isNull() || image.height() <= 0) {
+  const QImage scaled = AdPicture::scaled(image);
+  if (scaled.isNull()) {
     PrefSetting::showToast(kFailed);
     return;
   }
-  view_pic->append(image, imageToString(imageWithImage(image, scaledSize(image.size()))));
+  view_pic->append(image, AdPicture::encoded(scaled));
 }
-
-QSize VCNew_EditAD_Custom::scaledSize(const QSize& picture) {
-  return QSize(int(double(kPictureHeight) / picture.height() * picture.width()), kPictureHeight);
-}
-
-QImage VCNew_EditAD_Custom::imageWithImage(const QImage& image, const QSize& size) {
-  return ImageEncoder::drawn(image, size, ImageEncoder::screenScale());
-}
-
-QString VCNew_EditAD_Custom::imageToString(const QImage& image) { return ImageEncoder::jpegBase64(image, 1.0); }
 
 bool VCNew_EditAD_Custom::checkInputs() {
   AdFormInput input;
@@ -386,23 +376,22 @@ void VCNew_EditAD_Custom::onCompleteData(const QByteArray& data, const QString& 
 }
 
 void VCNew_EditAD_Custom::sendPics() {
-  const QList<UploadBatch::Picture> pictures = view_pic->unsent();
+  const QStringList pictures = view_pic->unsent();
   if (pictures.isEmpty()) {
     sendComplete();
     return;
   }
-  uploads.start(ads_id, pictures);
+  uploads.start(ads_id, pictures, {{"img_id", ""}});
 }
 
-void VCNew_EditAD_Custom::uploadsFinished(const QList<int>& stored, const QList<int>& failed) {
-  view_pic->markStored(stored);
-  if (failed.isEmpty()) {
+void VCNew_EditAD_Custom::uploadsFinished(int failed) {
+  view_pic->confirmAllBut(uploads.failedPictures());
+  if (failed == 0) {
     sendComplete();
     return;
   }
   setSending(false);
-  PrefSetting::showToast(
-      QStringLiteral("%1 تصویر ارسال نشد، برای ارسال دوباره دکمه ارسال را بزنید").arg(failed.size()));
+  PrefSetting::showToast(QStringLiteral("%1 تصویر ارسال نشد، برای ارسال دوباره دکمه ارسال را بزنید").arg(failed));
 }
 
 bool VCNew_EditAD_Custom::pricedChoice() const {

@@ -14,7 +14,7 @@
 #include "net/GetData.h"
 #include "platform/Json.h"
 #include "platform/ViewController.h"
-#include "post/UploadBatch.h"
+#include "post/PictureUploadBatch.h"
 
 class BusyIndicator;
 class CheckBox;
@@ -49,10 +49,6 @@ class VCNew_EditAD_Custom : public ViewController, public GetDataDelegate {
   void selectPhotos();
   // A picture from the picker, with its orientation applied.
   void didPickImage(const QImage& image);
-  // 250 points high, the width in proportion, truncated to whole points.
-  static QSize scaledSize(const QSize& picture);
-  static QImage imageWithImage(const QImage& image, const QSize& size);
-  static QString imageToString(const QImage& image);
   bool checkInputs();
   void checkForEditMode();
 
@@ -101,7 +97,7 @@ class VCNew_EditAD_Custom : public ViewController, public GetDataDelegate {
   QStringList arr_pkg_names;
   int pkg_selected_index = -1;
   DropDownChooser* pkgChooser = nullptr;
-  UploadBatch uploads;
+  PictureUploadBatch uploads;
 
  private:
   void buildFields();
@@ -109,7 +105,7 @@ class VCNew_EditAD_Custom : public ViewController, public GetDataDelegate {
   void fillFromAd();
   // From the tap on send until the outcome the button takes no taps, so one tap makes one ad.
   void setSending(bool sending);
-  void uploadsFinished(const QList<int>& stored, const QList<int>& failed);
+  void uploadsFinished(int failed);
   // The priced choice the user made: a package with a price, or the featured option.
   bool pricedChoice() const;
 

@@ -244,7 +244,7 @@ TEST_F(AdFormSendTest, UploadThatNeverAnswersEndsAtItsTimeLimit) {
   site.noReply("tarvex_img");
   logIn();
   open();
-  form->uploads.timeLimitMs = 200;
+  form->uploads.setTimeLimitMs(200);
   addPicture();
   fillRequired();
   send();
