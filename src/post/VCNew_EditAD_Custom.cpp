@@ -4,6 +4,7 @@
 
 #include "core/AppSetting.h"
 #include "core/PrefSetting.h"
+#include "core/UserRecord.h"
 #include "core/UserSetting.h"
 #include "fields/CVCheckBox.h"
 #include "fields/CVMap.h"
@@ -114,7 +115,7 @@ void VCNew_EditAD_Custom::viewDidLoad() {
 
   buildFields();
 
-  if (PrefSetting().ReadKey(QStringLiteral("has_login")) == QLatin1String("YES")) {
+  if (UserRecord::hasLogin()) {
     registerd = true;
     view_email->hide();
   } else {
@@ -305,10 +306,10 @@ void VCNew_EditAD_Custom::HandleRegisterResult(const QString& reply) {
     PrefSetting::showToast(QStringLiteral("حساب کاربری شما ایجاد و رمز عبور به ایمیل شما ارسال گردید"));
     const Json* user = json::object(*result, "user");
     const Json record = user ? *user : Json::object();
-    PrefSetting prf;
-    prf.WriteKey(QStringLiteral("has_login"), QStringLiteral("YES"));
-    prf.WriteDicKey(QStringLiteral("user_data"), record);
+    // The record and the credentials first, so the signed-in flag never stands for an older record.
+    UserRecord::store(record);
     UserSetting().setUserInfo(record);
+    UserRecord::setHasLogin(true);
     registerd = true;
     SendBuildRequest();
     return;

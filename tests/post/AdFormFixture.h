@@ -10,6 +10,7 @@
 #include "Wait.h"
 #include "core/AdForms.h"
 #include "core/PrefSetting.h"
+#include "core/UserRecord.h"
 #include "fields/CVCheckBox.h"
 #include "fields/CVField.h"
 #include "fields/CVMap.h"
@@ -74,9 +75,8 @@ class AdFormFixture : public AppFixture {
   }
 
   void logIn() {
-    PrefSetting prf;
-    prf.WriteKey("has_login", "YES");
-    prf.WriteDicKey("user_data", {{"id", 5}, {"username", "sara"}, {"pass", "sara-pass"}});
+    UserRecord::store({{"id", 5}, {"username", "sara"}, {"pass", "sara-pass"}});
+    UserRecord::setHasLogin(true);
   }
 
   // Opens the form; an ad makes it the edit of that ad, as the ad page opens it.

@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "AdFormFixture.h"
+#include "core/UserRecord.h"
 #include "core/UserSetting.h"
 #include "platform/BusyIndicator.h"
 #include "platform/DropDownChooser.h"
@@ -109,7 +110,8 @@ TEST_F(AdFormSendTest, GuestIsRegisteredFirstUnlessTheSiteKnowsTheAddress) {
   EXPECT_TRUE(Toast::shownTexts().contains("حساب کاربری شما ایجاد و رمز عبور به ایمیل شما ارسال گردید"));
   EXPECT_EQ(site.requests("tarvex_send_ads_cf").at(0).in["user"], "77");
   EXPECT_EQ(PrefSetting().ReadKey("has_login"), "YES");
-  EXPECT_EQ(json::number(PrefSetting().ReadDicKey("user_data"), "id"), 77);
+  EXPECT_EQ(json::number(UserRecord::load(), "id"), 77);
+  EXPECT_FALSE(PrefSetting().ReadDicKey("user_data").contains("pass"));
   EXPECT_EQ(UserSetting().getUsername(), "sara");
   EXPECT_EQ(UserSetting().getPassword(), "p+1");
 }
