@@ -1,12 +1,12 @@
 #include "browse/VCShowAD.h"
 
 #include <QApplication>
-#include <QDateTime>
 #include <QScrollBar>
 #include <QWheelEvent>
 
 #include "browse/AdPageBody.h"
 #include "browse/BrowseLog.h"
+#include "browse/CellAds.h"
 #include "browse/FavStore.h"
 #include "browse/VCPicGallery.h"
 #include "browse/VCShowADCall.h"
@@ -26,7 +26,6 @@
 #include "platform/ImageLoader.h"
 #include "platform/NavigationController.h"
 #include "platform/NavigationItem.h"
-#include "platform/RelativeDateFormatter.h"
 #include "platform/ShareSheet.h"
 #include "platform/SystemLauncher.h"
 #include "platform/WebView.h"
@@ -67,7 +66,7 @@ void VCShowAD::viewDidLoad() {
   lbl_title->setText(str_ad_title);
   setTitle(str_ad_title);
   lbl_cat->setText(json::text(ad_, "cats"));
-  lbl_time->setText(timeText());
+  lbl_time->setText(CellAds::timeText(ad_, true));
 
   btn_vip_checked = FavStore().contains(ad_);
   setupSlider();
@@ -105,12 +104,6 @@ void VCShowAD::loadBody() {
   content->setContentSecurityPolicy(body.contentSecurityPolicy());
   awaitingDocument_ = true;
   content->loadHTMLString(html);
-}
-
-QString VCShowAD::timeText() const {
-  const QDateTime posted = QDateTime::fromString(json::string(ad_, "post_date"), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-  if (!posted.isValid()) return {};
-  return m_ml_Dic().agoConvert(RelativeDateFormatter(m_ml_Setting().getSelectedLangSlug()).localizedString(posted));
 }
 
 void VCShowAD::setupSlider() {

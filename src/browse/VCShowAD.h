@@ -94,7 +94,6 @@ class VCShowAD : public ViewController, public WebViewDelegate, public GetDataDe
   void setupIconButtons();
   void showFavourite();
   void send(const QString& url);
-  QString timeText() const;
 
   Json ad_;
   bool myAd_ = false;
