@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "platform/BarButtonAppearance.h"
+#include "platform/StylingBatch.h"
 
 namespace {
 QIcon backChevron(const QColor& color, bool pointsRight) {
@@ -100,14 +101,16 @@ void NavigationBar::styleButton(QToolButton* button, BarButtonItem* item) const 
   pressed.setAlphaF(0.32f);
   QColor disabled = *color;
   disabled.setAlphaF(0.45f);
-  button->setStyleSheet(
-      QStringLiteral("QToolButton { color: %1; background: transparent; border: none; border-radius: 6px;"
-                     " padding: 4px 8px; }"
-                     " QToolButton:hover { color: %1; background: %2; }"
-                     " QToolButton:pressed { color: %1; background: %3; }"
-                     " QToolButton:disabled { color: %4; background: transparent; }")
-          .arg(color->name(QColor::HexArgb), hover.name(QColor::HexArgb), pressed.name(QColor::HexArgb),
-               disabled.name(QColor::HexArgb)));
+  const QString sheet = QStringLiteral(
+                            "QToolButton { color: %1; background: transparent; border: none; border-radius: 6px;"
+                            " padding: 4px 8px; }"
+                            " QToolButton:hover { color: %1; background: %2; }"
+                            " QToolButton:pressed { color: %1; background: %3; }"
+                            " QToolButton:disabled { color: %4; background: transparent; }")
+                            .arg(color->name(QColor::HexArgb), hover.name(QColor::HexArgb),
+                                 pressed.name(QColor::HexArgb), disabled.name(QColor::HexArgb));
+  // Setting a style sheet polishes the button anew even when the sheet is the same.
+  if (button->styleSheet() != sheet) button->setStyleSheet(sheet);
 }
 
 void NavigationBar::resizeEvent(QResizeEvent* event) {
@@ -150,6 +153,10 @@ QToolButton* NavigationBar::makeButton(BarButtonItem* item) {
 }
 
 void NavigationBar::rebuild() {
+  StylingBatch::restyle(this, [this] { rebuildNow(); });
+}
+
+void NavigationBar::rebuildNow() {
   for (QToolButton* b : buttons_) {
     b->hide();
     b->deleteLater();

@@ -45,7 +45,9 @@ class NavigationBar : public QWidget {
 
  private:
   void placeTitle();
+  // Rebuilds the bar, at once or at the end of the open styling batch.
   void rebuild();
+  void rebuildNow();
   void styleButton(QToolButton* button, BarButtonItem* item) const;
   QToolButton* makeButton(BarButtonItem* item);
 

@@ -46,7 +46,9 @@ class TabBar : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  // Restyles the buttons, at once or at the end of the open styling batch.
   void refresh();
+  void restyleButtons();
   void placeButtons();
 
   QHBoxLayout* row_;
