@@ -78,9 +78,24 @@ void NavigationBar::showItem(NavigationItem* item, bool hasBack, const QString& 
   rebuild();
 }
 
-QString NavigationBar::titleText() const { return title_->text(); }
+QString NavigationBar::titleText() const {
+  ensureBuilt();
+  return title_->text();
+}
 
-QList<QToolButton*> NavigationBar::itemButtons() const { return buttons_; }
+QToolButton* NavigationBar::backButton() const {
+  ensureBuilt();
+  return back_;
+}
+
+QList<QToolButton*> NavigationBar::itemButtons() const {
+  ensureBuilt();
+  return buttons_;
+}
+
+void NavigationBar::ensureBuilt() const {
+  if (stale_) const_cast<NavigationBar*>(this)->rebuildNow();
+}
 
 void NavigationBar::styleButton(QToolButton* button, BarButtonItem* item) const {
   std::optional<QColor> color = item ? item->tintColor() : std::nullopt;
@@ -111,6 +126,11 @@ void NavigationBar::styleButton(QToolButton* button, BarButtonItem* item) const 
                                  pressed.name(QColor::HexArgb), disabled.name(QColor::HexArgb));
   // Setting a style sheet polishes the button anew even when the sheet is the same.
   if (button->styleSheet() != sheet) button->setStyleSheet(sheet);
+}
+
+void NavigationBar::showEvent(QShowEvent* event) {
+  ensureBuilt();
+  QWidget::showEvent(event);
 }
 
 void NavigationBar::resizeEvent(QResizeEvent* event) {
@@ -153,10 +173,15 @@ QToolButton* NavigationBar::makeButton(BarButtonItem* item) {
 }
 
 void NavigationBar::rebuild() {
+  if (!isVisible()) {
+    stale_ = true;
+    return;
+  }
   StylingBatch::restyle(this, [this] { rebuildNow(); });
 }
 
 void NavigationBar::rebuildNow() {
+  stale_ = false;
   for (QToolButton* b : buttons_) {
     b->hide();
     b->deleteLater();

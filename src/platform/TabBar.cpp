@@ -72,11 +72,25 @@ void TabBar::setUnselectedItemTintColor(const QColor& color) {
   refresh();
 }
 
+QList<QToolButton*> TabBar::buttons() const {
+  ensureStyled();
+  return buttons_;
+}
+
 void TabBar::refresh() {
+  if (!isVisible()) {
+    stale_ = true;
+    return;
+  }
   StylingBatch::restyle(this, [this] { restyleButtons(); });
 }
 
+void TabBar::ensureStyled() const {
+  if (stale_) const_cast<TabBar*>(this)->restyleButtons();
+}
+
 void TabBar::restyleButtons() {
+  stale_ = false;
   for (int i = 0; i < buttons_.size(); ++i) {
     QToolButton* button = buttons_[i];
     const TabBarItem* item = items_[i];
@@ -95,6 +109,11 @@ void TabBar::restyleButtons() {
     // Setting a style sheet polishes the button anew even when the sheet is the same.
     if (button->styleSheet() != sheet) button->setStyleSheet(sheet);
   }
+}
+
+void TabBar::showEvent(QShowEvent* event) {
+  ensureStyled();
+  QWidget::showEvent(event);
 }
 
 void TabBar::paintEvent(QPaintEvent* event) {
