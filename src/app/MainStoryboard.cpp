@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include "account/PaymentScreens.h"
 #include "app/VCNewADPlaceholder.h"
 #include "app/VCPlaceholder.h"
 #include "app/VCSplash.h"
@@ -78,6 +79,7 @@ void registerScreens(Storyboard& storyboard) {
                            SegueKind::Modal);
   registerBrowseScreens(storyboard);
   registerFieldsScreens(storyboard);
+  registerPaymentScreens(storyboard);
   // Screens not built yet get stand-ins: the ad form of a category names the chosen category.
   if (!storyboard.hasScreen(QStringLiteral("VCNew_EditAD_Custom")))
     storyboard.registerScreen(QStringLiteral("VCNew_EditAD_Custom"), [] { return new VCNewADPlaceholder(); });

@@ -3,6 +3,7 @@
 #include "browse/VCAdsList.h"
 #include "browse/VCCat.h"
 #include "browse/VCCatADList.h"
+#include "browse/VCMyAds.h"
 #include "browse/VCSelectMainFilter.h"
 #include "browse/VCShowAD.h"
 #include "platform/Storyboard.h"
@@ -13,6 +14,7 @@ void registerBrowseScreens(Storyboard& storyboard) {
   storyboard.registerScreen(QStringLiteral("VCShowAD"), [] { return new VCShowAD(); });
   storyboard.registerScreen(QStringLiteral("VCCat"), [] { return new VCCat(); });
   storyboard.registerScreen(QStringLiteral("VCCatADList"), [] { return new VCCatADList(); });
+  storyboard.registerScreen(QStringLiteral("VCMyAds"), [] { return new VCMyAds(); });
 
   storyboard.registerSegue(QStringLiteral("goShowAd"), QStringLiteral("VCShowAD"), SegueKind::Push);
   storyboard.registerSegue(QStringLiteral("VCAdsList"), QStringLiteral("goSelectMainFilter"),
