@@ -28,37 +28,42 @@ std::string lower(std::string s) {
   return s;
 }
 
-bool valueMatches(const std::vector<std::string>& values, const std::string& wanted, bool exact) {
-  return std::any_of(values.begin(), values.end(), [&](const std::string& v) {
-    return exact ? v == wanted : lower(v).find(lower(wanted)) != std::string::npos;
-  });
+bool valueMatches(const std::vector<std::string>& values, const std::string& wanted) {
+  return std::find(values.begin(), values.end(), wanted) != values.end();
 }
 
-bool isChoice(const std::string& type) { return type == "radio" || type == "drop-down" || type == "checkbox"; }
+bool isNumber(const std::string& s) {
+  size_t i = s.find_first_not_of(" \t");
+  if (i < s.size() && (s[i] == '-' || s[i] == '+')) ++i;
+  return i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]));
+}
+
+bool holds(const Json& ad, const char* key, const std::string& search) {
+  return lower(text(ad, key)).find(lower(search)) != std::string::npos;
+}
 
 }  // namespace
 
-bool matchesMeta(const Json& ad, const std::string& key, const Json& wanted, const std::string& fieldType) {
+bool matchesMeta(const Json& ad, const std::string& key, const Json& wanted) {
   const auto values = metaValues(ad, key);
   if (wanted.is_object()) {
-    if (values.empty() || values.front().empty()) return false;
+    if (values.empty() || !isNumber(values.front())) return false;
     const long long n = number(Json(values.front()));
     const bool hasMin = wanted.contains("min"), hasMax = wanted.contains("max");
     return (!hasMin || n >= number(wanted["min"])) && (!hasMax || n <= number(wanted["max"]));
   }
   if (wanted.is_array()) {
     if (wanted.empty()) return true;
-    return std::any_of(wanted.begin(), wanted.end(),
-                       [&](const Json& w) { return valueMatches(values, text(w), true); });
+    return std::any_of(wanted.begin(), wanted.end(), [&](const Json& w) { return valueMatches(values, text(w)); });
   }
   const std::string w = text(wanted);
   if (w.empty() || w == kAll) return true;
-  return valueMatches(values, w, isChoice(fieldType));
+  return valueMatches(values, w);
 }
 
-bool titleContains(const Json& ad, const std::string& search) {
+bool textContains(const Json& ad, const std::string& search) {
   if (search.empty()) return true;
-  return lower(text(ad, "post_title")).find(lower(search)) != std::string::npos;
+  return holds(ad, "post_title", search) || holds(ad, "post_content", search);
 }
 
 }  // namespace demo

@@ -54,7 +54,7 @@ Reply filteredAds(const SiteRequest& req, SiteStore& s) {
       if (it.key() == "category")
         ok = inCategory(s, ad, number(*it));
       else
-        ok = matchesMeta(ad, it.key(), *it, s.fieldType(it.key()));
+        ok = matchesMeta(ad, it.key(), *it);
     }
     if (ok) hits.push_back(&ad);
   }
@@ -71,8 +71,7 @@ Reply basicAds(const SiteRequest& req, SiteStore& s) {
   std::vector<const Json*> hits;
   for (const auto& ad : s.ads) {
     if (text(ad, "post_status") != "publish") continue;
-    if (inCategory(s, ad, category) && matchesMeta(ad, cityField, city, s.fieldType(cityField)) &&
-        titleContains(ad, search))
+    if (inCategory(s, ad, category) && matchesMeta(ad, cityField, city) && textContains(ad, search))
       hits.push_back(&ad);
   }
   return jsonReply(onePage(std::move(hits), req.in));

@@ -91,10 +91,17 @@ void putFixedFields(const SiteStore&, const Json& in, Json& ad) {
     if (in.contains(key)) ad["post_meta"][metaKey] = list(text(in, key));
 }
 
+bool knownUser(const SiteStore& s, long long id) {
+  for (const auto& user : s.users)
+    if (number(user, "id") == id) return true;
+  return false;
+}
+
 Reply sendAdFixed(const SiteRequest& req, SiteStore& s) {
   const int category = static_cast<int>(number(req.in, "cats"));
-  if (!req.in.is_object() || !s.tree->exists(category)) return jsonReply({{"data", 0}});
-  Json ad = newAd(s, static_cast<int>(number(req.in, "user")), category);
+  const long long author = number(req.in, "user");
+  if (!req.in.is_object() || !s.tree->exists(category) || !knownUser(s, author)) return jsonReply({{"data", 0}});
+  Json ad = newAd(s, static_cast<int>(author), category);
   putFixedFields(s, req.in, ad);
   const long long id = number(ad, "ID");
   s.ads.push_back(std::move(ad));

@@ -1,6 +1,8 @@
 -- The provinces of Iran, read by the province picker.
 CREATE TABLE ostan (id INTEGER PRIMARY KEY, name TEXT NOT NULL);
 BEGIN;
+-- A heading, never offered as a province: the picker starts after it.
+INSERT INTO ostan (id, name) VALUES (0, 'انتخاب استان');
 INSERT INTO ostan (id, name) VALUES (1, 'آذربایجان شرقی');
 INSERT INTO ostan (id, name) VALUES (2, 'آذربایجان غربی');
 INSERT INTO ostan (id, name) VALUES (3, 'اردبیل');

@@ -2,6 +2,7 @@
 
 #include "account/VCPeyment.h"
 #include "core/PrefSetting.h"
+#include "core/UserRecord.h"
 #include "i18n/m_ml_Dic.h"
 #include "net/GetData.h"
 #include "net/ParseData.h"
@@ -57,7 +58,7 @@ void VCUpgrade::goPaymentVIP() { goPayment(&LinkMaker::getPeymentVIP); }
 void VCUpgrade::goPaymentNARD() { goPayment(&LinkMaker::getPeymentNARD); }
 
 void VCUpgrade::goPayment(PromotionLink link) {
-  if (PrefSetting().ReadKey(QStringLiteral("has_login")) != QLatin1String("YES")) {
+  if (!UserRecord::hasLogin()) {
     PrefSetting::showToast(QStringLiteral("لطفا با حساب کاربری خود وارد شوید"));
     return;
   }
@@ -66,8 +67,7 @@ void VCUpgrade::goPayment(PromotionLink link) {
 }
 
 Json VCUpgrade::promotionRequest() const {
-  // The record as login stored it, with its "pass".
-  const Json user = PrefSetting().ReadDicKey(QStringLiteral("user_data"));
+  const Json user = UserRecord::load();
   Json request = {{"id", ad_id_}};
   for (const char* key : {"username", "pass"})
     if (const Json* value = json::member(user, key); value && !value->is_null()) request[key] = *value;

@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <QPixmap>
 
-#include "account/PaymentScreens.h"
+#include "account/AccountScreens.h"
 #include "app/VCNewADPlaceholder.h"
 #include "app/VCPlaceholder.h"
 #include "app/VCSplash.h"
@@ -15,6 +15,7 @@
 #include "platform/NavigationController.h"
 #include "platform/Storyboard.h"
 #include "platform/TabBarController.h"
+#include "post/PostScreens.h"
 
 namespace MainStoryboard {
 
@@ -79,13 +80,15 @@ void registerScreens(Storyboard& storyboard) {
                            SegueKind::Modal);
   registerBrowseScreens(storyboard);
   registerFieldsScreens(storyboard);
-  registerPaymentScreens(storyboard);
-  // Screens not built yet get stand-ins: the ad form of a category names the chosen category.
+  registerPostScreens(storyboard);
+  registerAccountScreens(storyboard);
+  // Screens not built yet get stand-ins: the ad form of a category names the chosen category, the others their title.
   if (!storyboard.hasScreen(QStringLiteral("VCNew_EditAD_Custom")))
     storyboard.registerScreen(QStringLiteral("VCNew_EditAD_Custom"), [] { return new VCNewADPlaceholder(); });
-  if (!storyboard.hasScreen(QStringLiteral("VCSearchPro")))
-    storyboard.registerScreen(QStringLiteral("VCSearchPro"),
-                              [] { return new VCPlaceholder(QStringLiteral("جستجوی پیشرفته")); });
+  const std::pair<const char*, QString> standIns[] = {{"VCFavAds", QStringLiteral("علاقه مندی ها")}};
+  for (const auto& [identifier, title] : standIns)
+    if (!storyboard.hasScreen(QString::fromLatin1(identifier)))
+      storyboard.registerScreen(QString::fromLatin1(identifier), [title] { return new VCPlaceholder(title); });
 }
 
 void registerScreens() { registerScreens(Storyboard::main()); }

@@ -3,6 +3,7 @@
 #include "browse/CellAds.h"
 #include "browse/VCShowAD.h"
 #include "core/PrefSetting.h"
+#include "core/UserRecord.h"
 #include "i18n/m_ml_Dic.h"
 #include "net/LinkMaker.h"
 #include "net/ParseData.h"
@@ -35,7 +36,7 @@ void VCMyAds::viewDidLoad() {
 void VCMyAds::viewWillAppear(bool animated) {
   ViewController::viewWillAppear(animated);
   // The site wants the whole record back, "pass" included, as login gave it.
-  const Json user = PrefSetting().ReadDicKey(QStringLiteral("user_data"));
+  const Json user = UserRecord::load();
   if (!user.is_object()) return;
   request_.send(AdListRequest{LinkMaker().getUserADS(ParseData().dic2Json(user)), QString()});
 }

@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "core/AppSetting.h"
+#include "core/PickerScreenStyle.h"
 #include "core/PrefSetting.h"
 #include "i18n/m_ml_Dic.h"
 #include "platform/NavigationController.h"
@@ -35,11 +36,7 @@ void VCSelectMainFilter::viewDidLoad() {
                .replace(QStringLiteral("%@"), m_ml_Dic::translated(json::text(&title))));
   m_ml_Dic().vcTranslate(this);
   selectedRow_ = 0;
-  const QColor background = settings.getColor(QStringLiteral("clr_act_bg"));
-  const QColor text = settings.getColor(QStringLiteral("clr_act_text"));
-  btnSelect->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: none; "
-                                          "border-radius: 4px; }")
-                               .arg(background.name(QColor::HexArgb), text.name(QColor::HexArgb)));
+  PickerScreenStyle::colourSelectButton(btnSelect);
   picker->setDataSource(this);
   picker->setDelegate(this);
   picker->reloadAllComponents();
@@ -58,14 +55,7 @@ int VCSelectMainFilter::numberOfRows(PickerView* picker) {
 
 QWidget* VCSelectMainFilter::viewForRow(PickerView* picker, int row, QWidget* reusingView) {
   (void)picker;
-  auto* label = qobject_cast<QLabel*>(reusingView);
-  if (!label) {
-    label = new QLabel();
-    label->setFont(PrefSetting::getFont(14));
-    label->setAlignment(Qt::AlignCenter);
-    label->setWordWrap(false);
-    label->setTextFormat(Qt::PlainText);  // the site's values, never markup
-  }
+  QLabel* label = PickerScreenStyle::rowLabel(reusingView);
   label->setText(stateNames_.value(row));
   m_ml_Dic().viewTranslater(label);
   return label;

@@ -2,6 +2,7 @@
 
 #include "core/CoreLog.h"
 #include "core/PrefSetting.h"
+#include "core/UserRecord.h"
 #include "platform/SecretStore.h"
 
 namespace {
@@ -17,7 +18,7 @@ bool scalarText(const Json& record, const char* key, QString* out) {
 }
 }  // namespace
 
-void UserSetting::loadSecrets() { SecretStore::shared().preload({kPasswordKey}); }
+void UserSetting::loadSecrets() { SecretStore::shared().preload({kPasswordKey, UserRecord::secretKey()}); }
 
 void UserSetting::setUsername(const QString& username) { PrefSetting().WriteKey(kUsernameKey, username); }
 

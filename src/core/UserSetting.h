@@ -8,8 +8,8 @@
 // leaves them stored. The name lives in the user defaults, the password in the secret store only.
 class UserSetting {
  public:
-  // Reads the stored password into memory; the application calls it once before its interface starts, so
-  // no later read waits for the keyring.
+  // Reads the stored passwords (this one and the user record's) into memory; the application calls it once before its
+  // interface starts, so no later read waits for the keyring.
   static void loadSecrets();
   void setUsername(const QString& username);
   void setPassword(const QString& password);

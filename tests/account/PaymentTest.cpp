@@ -7,8 +7,8 @@
 #include "PaymentLinks.h"
 #include "SiteDocs.h"
 #include "Wait.h"
+#include "account/AccountScreens.h"
 #include "account/CellPaymentMethods.h"
-#include "account/PaymentScreens.h"
 #include "account/VCOrderDetail.h"
 #include "account/VCPeyment.h"
 #include "core/UserSetting.h"
@@ -28,7 +28,7 @@ class PaymentTest : public AppFixture {
  protected:
   void SetUp() override {
     AppFixture::SetUp();
-    registerPaymentScreens(Storyboard::main());
+    registerAccountScreens(Storyboard::main());
     Json doc = sitedocs::settings();
     Json gateways = {{"enabled", Json::object()}};
     for (const auto& key : kKeys) {

@@ -7,9 +7,9 @@
 #include "PaymentLinks.h"
 #include "SiteDocs.h"
 #include "Wait.h"
-#include "account/PaymentScreens.h"
+#include "account/AccountScreens.h"
 #include "account/VCUpgrade.h"
-#include "core/PrefSetting.h"
+#include "core/UserRecord.h"
 #include "platform/BusyIndicator.h"
 #include "platform/NavigationController.h"
 #include "platform/Storyboard.h"
@@ -21,7 +21,7 @@ class UpgradeTest : public AppFixture {
  protected:
   void SetUp() override {
     AppFixture::SetUp();
-    registerPaymentScreens(Storyboard::main());
+    registerAccountScreens(Storyboard::main());
     sitedocs::storeSettings(sitedocs::settings());
   }
 
@@ -38,8 +38,8 @@ class UpgradeTest : public AppFixture {
     return waitUntil([&] { return site.count("tarvex_setting") == 1 && !upgrade->loading->isAnimating(); });
   }
   static void signIn(const Json& record) {
-    PrefSetting().WriteDicKey("user_data", record);
-    PrefSetting().WriteKey("has_login", "YES");
+    UserRecord::store(record);
+    UserRecord::setHasLogin(true);
   }
   // The promotion request the opened link carries, as the site decodes it.
   Json opened() const {
@@ -97,8 +97,8 @@ TEST_F(UpgradeTest, WithoutAnAdIdOrAPasswordTheRequestCarriesWhatThereIs) {
 
 TEST_F(UpgradeTest, SignedOutTapsAskToLogIn) {
   site.reply("tarvex_setting", sitedocs::settings().dump());
-  PrefSetting().WriteDicKey("user_data", Json{{"id", 7}, {"username", "sara"}, {"pass", "x"}});
-  PrefSetting().WriteKey("has_login", "NO");
+  UserRecord::store({{"id", 7}, {"username", "sara"}, {"pass", "x"}});
+  UserRecord::setHasLogin(false);
   show(131);
   upgrade->btn_vip->click();
   upgrade->btn_nardebam->click();

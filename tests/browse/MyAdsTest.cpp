@@ -11,7 +11,7 @@
 #include "browse/CellAds.h"
 #include "browse/VCMyAds.h"
 #include "browse/VCShowAD.h"
-#include "core/PrefSetting.h"
+#include "core/UserRecord.h"
 #include "platform/NavigationController.h"
 #include "platform/Storyboard.h"
 #include "platform/TableView.h"
@@ -39,7 +39,7 @@ class MyAdsTest : public AppFixture {
     AppFixture::SetUp();
     registerBrowseScreens(Storyboard::main());
     sitedocs::storeSettings(sitedocs::settings());
-    PrefSetting().WriteDicKey("user_data", user);
+    UserRecord::store(user);
   }
 
   VCMyAds* show() {
@@ -67,7 +67,8 @@ TEST_F(MyAdsTest, AsksWithTheWholeRecordAndKeepsThePasswordOutOfTheLog) {
   const auto asked = site.requests("tarvex_my_ads");
   ASSERT_EQ(asked.size(), 1u);
   EXPECT_EQ(asked[0].method, "GET");
-  EXPECT_EQ(asked[0].in, user);
+  // Every member, in whatever order; "pass" comes back from the secret store.
+  EXPECT_EQ(nlohmann::json(asked[0].in), nlohmann::json(user));
   for (const QString& line : log.lines()) EXPECT_FALSE(line.contains("e/c&r")) << line.toStdString();
 }
 

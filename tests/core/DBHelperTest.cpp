@@ -2,6 +2,7 @@
 #include <sqlite3.h>
 
 #include <QFile>
+#include <QSet>
 
 #include "AppFixture.h"
 #include "core/DBHelper.h"
@@ -42,12 +43,15 @@ TEST_F(DBHelperTest, ProvincesComeInIdOrder) {
             (QStringList{QStringLiteral("تهران"), QStringLiteral("فارس"), QStringLiteral("یزد")}));
 }
 
-TEST_F(DBHelperTest, BundledDatabaseCopiedAtLaunchListsTheProvinces) {
+TEST_F(DBHelperTest, BundledDatabaseCopiedAtLaunchListsAHeadingThenTheProvinces) {
   ASSERT_TRUE(Files::copyResourceIfMissing(QStringLiteral("state.sqlite")));
   const QStringList names = DBHelper().getAllState();
-  ASSERT_EQ(names.size(), 31);
-  EXPECT_EQ(names.first(), QStringLiteral("آذربایجان شرقی"));
-  EXPECT_TRUE(names.contains(QStringLiteral("تهران")));
+  ASSERT_EQ(names.size(), 32);
+  EXPECT_EQ(names.at(0), QStringLiteral("انتخاب استان"));
+  EXPECT_EQ(names.at(1), QStringLiteral("آذربایجان شرقی"));
+  EXPECT_EQ(names.at(8), QStringLiteral("تهران"));
+  EXPECT_EQ(names.last(), QStringLiteral("یزد"));
+  EXPECT_EQ(QSet<QString>(names.begin(), names.end()).size(), 32);
 }
 
 TEST_F(DBHelperTest, MissingDatabaseOrTableGivesAnEmptyList) {

@@ -248,6 +248,10 @@ TEST_F(DemoSiteTest, MainListFiltersByCityAndParentCategory) {
   const Json found = post(lm_.getAdsURL(), lm_.getAdsParms("", "همه", "آپارتمان", 1, 1000));
   ASSERT_FALSE(found.empty());
   for (const auto& ad : found) EXPECT_NE(std::string(ad["post_title"]).find("آپارتمان"), std::string::npos);
+  // The description is searched too: every demo ad asks to be called there.
+  const Json described = post(lm_.getAdsURL(), lm_.getAdsParms("", "", "تماس بگیرید", 1, 1000));
+  EXPECT_EQ(described.size(), total);
+  EXPECT_TRUE(post(lm_.getAdsURL(), lm_.getAdsParms("", "", "zzqq", 1, 1000)).empty());
 }
 
 TEST_F(DemoSiteTest, AdvancedSearchFiltersByRangeAndChoices) {
@@ -257,6 +261,23 @@ TEST_F(DemoSiteTest, AdvancedSearchFiltersByRangeAndChoices) {
     const long long area = demo::number(ad["post_meta"]["cp_area"][0]);
     EXPECT_TRUE(area >= 40 && area <= 100) << area;
   }
+  // A price range leaves out the ads whose price is no number ("توافقی").
+  for (const auto& ad : everything({{"cp_price", {{"min", 0}, {"max", 5000000000LL}}}}))
+    EXPECT_NE(ad["post_meta"]["cp_price"][0], "توافقی") << ad["ID"];
+
+  // A text or a choice is matched whole.
+  const Json street = everything({{"category", 50}}).at(0)["post_meta"]["cp_street"][0];
+  const Json onStreet = everything({{"cp_street", street}});
+  ASSERT_FALSE(onStreet.empty());
+  for (const auto& ad : onStreet) EXPECT_EQ(ad["post_meta"]["cp_street"][0], street);
+  EXPECT_TRUE(everything({{"cp_street", "خیابان"}}).empty());
+  const Json twoRooms = everything({{"category", 11}, {"cp_rooms", "2"}});
+  ASSERT_FALSE(twoRooms.empty());
+  for (const auto& ad : twoRooms) {
+    EXPECT_EQ(ad["post_meta"]["cp_rooms"][0], "2");
+    EXPECT_EQ(demo::number(ad, "cat_id"), 11);
+  }
+
   const Json withLift = everything({{"cp_features", Json::array({"آسانسور"})}});
   ASSERT_FALSE(withLift.empty());
   for (const auto& ad : withLift) {
@@ -296,6 +317,38 @@ TEST_F(DemoSiteTest, PostedAdAppearsAndTakesPictures) {
   auto served = client_->Get(std::string(ad["images"][0]).substr(base_.size()).c_str());
   ASSERT_TRUE(served);
   EXPECT_EQ(served->body, splash->body);
+}
+
+TEST_F(DemoSiteTest, FixedFormAdsAreStoredAndOnlyTheirAuthorEditsThem) {
+  const Json fields = {{"title", "دوچرخه"}, {"price", "900"}, {"city", "شیراز"}, {"state", "فارس"},
+                       {"street", "زند"},   {"tags", ""},      {"desc", "سالم"},  {"phone", "0917"},
+                       {"email", ""}};
+  Json in = fields;
+  in.update({{"user", 1}, {"sticky", "0"}, {"cats", 31}});
+  const long long id = demo::number(post(lm_.getNewADS(), LinkMaker::body(in)), "data");
+  ASSERT_GT(id, 0);
+  Json ad = listed({{"category", 31}}, id);
+  ASSERT_TRUE(ad.is_object());
+  EXPECT_EQ(ad["post_title"], "دوچرخه");
+  EXPECT_EQ(ad["post_meta"]["cp_state"], Json::array({"فارس"}));
+  EXPECT_EQ(ad["post_meta"]["cp_street"], Json::array({"زند"}));
+
+  in["user"] = 999;  // nobody the site knows
+  EXPECT_EQ(demo::number(post(lm_.getNewADS(), LinkMaker::body(in)), "data"), 0);
+
+  Json edit = fields;
+  edit.update({{"user", 1}, {"id", id}, {"state", "گیلان"}, {"title", "دوچرخه کوهستان"}});
+  EXPECT_EQ(demo::number(post(lm_.getEditADS(), LinkMaker::body(edit)), "data"), id);
+  ad = listed({{"category", 31}}, id);
+  EXPECT_EQ(ad["post_title"], "دوچرخه کوهستان");
+  EXPECT_EQ(ad["post_meta"]["cp_state"], Json::array({"گیلان"}));
+
+  edit["user"] = 2;
+  edit["title"] = "ربوده";
+  EXPECT_EQ(demo::number(post(lm_.getEditADS(), LinkMaker::body(edit)), "data"), 0);
+  edit.update({{"user", 1}, {"id", 999999}});
+  EXPECT_EQ(demo::number(post(lm_.getEditADS(), LinkMaker::body(edit)), "data"), 0);
+  EXPECT_EQ(listed({{"category", 31}}, id)["post_title"], "دوچرخه کوهستان");
 }
 
 TEST_F(DemoSiteTest, PaidAdWaitsForItsPayment) {
@@ -352,6 +405,8 @@ TEST_F(DemoSiteTest, LoginRegistrationAndOwnAds) {
   const QString pass = "p+a&ss word";
   EXPECT_EQ(demo::number(post(lm_.getRegister(), lm_.getRegisterParms("نیما", pass, "nima@example.com")), "error"), 1);
   EXPECT_EQ(demo::number(post(lm_.getRegister(), lm_.getRegisterParms("نیما", pass, "other@example.com")), "error"), 0);
+  // The app sends an address as typed; the site refuses one that is no address.
+  EXPECT_EQ(demo::number(post(lm_.getRegister(), lm_.getRegisterParms("سینا", "pw", "sina.example.com")), "error"), 0);
   const Json nima = post(lm_.getLogin(), lm_.LoginParms("نیما", pass));
   ASSERT_EQ(demo::number(nima, "error"), 1);
   const Json sent = post(lm_.getNewADS_CF(), lm_.ADParms(QString::number(demo::number(nima["user"], "id")), "31",

@@ -1,0 +1,3 @@
+#include "post/PostLog.h"
+
+Q_LOGGING_CATEGORY(lcPost, "tarvex.post")

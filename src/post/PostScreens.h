@@ -1,0 +1,6 @@
+#pragma once
+
+class Storyboard;
+
+// Registers the ad forms and their segues in the storyboard.
+void registerPostScreens(Storyboard& storyboard);

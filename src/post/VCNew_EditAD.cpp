@@ -1,0 +1,351 @@
+#include "post/VCNew_EditAD.h"
+
+#include <QIcon>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QUrl>
+#include <algorithm>
+
+#include "core/PrefSetting.h"
+#include "i18n/m_ml_Dic.h"
+#include "net/GetData.h"
+#include "net/LinkMaker.h"
+#include "net/ParseData.h"
+#include "platform/BusyIndicator.h"
+#include "platform/ConfirmationDialog.h"
+#include "platform/Files.h"
+#include "platform/ImageEncoder.h"
+#include "platform/NavigationController.h"
+#include "platform/PhotoPicker.h"
+#include "platform/SystemLauncher.h"
+#include "post/FormRequest.h"
+#include "post/PictureUploadBatch.h"
+#include "post/PostLog.h"
+#include "post/VCSelectStateNew.h"
+#include "ui_VCNew_EditAD.h"
+
+namespace {
+
+const QString kFailed = QStringLiteral("خطایی رخ داده است");
+const QString kLogIn = QStringLiteral("لطفا با حساب کاربری خود وارد شوید");
+const QString kReview = QStringLiteral("آگهی شما ثبت و پس از بازبینی منتشر خواهد شد");
+const QString kToBank = QStringLiteral("در حال هدایت به درگاه بانک");
+
+// The signed-in user's record, or a null Json when nobody is signed in.
+Json signedInUser() {
+  PrefSetting pref;
+  if (pref.ReadKey(QStringLiteral("has_login")) != QLatin1String("YES")) return Json();
+  Json user = pref.ReadDicKey(QStringLiteral("user_data"));
+  return user.is_object() ? user : Json();
+}
+
+// The first text of a meta list of the ad, or a null QString.
+QString metaText(const Json& ad, const char* key) {
+  const Json* meta = json::object(ad, "post_meta");
+  const Json* values = meta ? json::array(*meta, key) : nullptr;
+  return values && !values->empty() ? json::text(&values->front()) : QString();
+}
+
+// Text put into a field by code that the screen translator must leave as it is: it is the user's.
+void fill(QLineEdit* field, const QString& text) {
+  field->setText(text);
+  field->setModified(true);
+}
+
+}  // namespace
+
+VCNew_EditAD::VCNew_EditAD(QWidget* parent) : ViewController(parent) {}
+
+VCNew_EditAD::~VCNew_EditAD() = default;
+
+QVariant VCNew_EditAD::dicEditAdVariant() const { return QVariant::fromValue(dicEditAd_); }
+
+void VCNew_EditAD::setDicEditAdVariant(const QVariant& ad) {
+  if (ad.metaType() == QMetaType::fromType<Json>())
+    dicEditAd_ = ad.value<Json>();
+  else if (ad.metaType() == QMetaType::fromType<QString>())
+    dicEditAd_ = ParseData().toDic(ad.toString());
+  else
+    dicEditAd_ = ParseData().toDic(QString::fromUtf8(QJsonDocument::fromVariant(ad).toJson()));
+}
+
+void VCNew_EditAD::loadView() {
+  Ui::VCNew_EditAD ui;
+  ui.setupUi(this);
+  scrollView = ui.scrollView;
+  view_form = ui.view_form;
+  txt_title = ui.txt_title;
+  txt_price = ui.txt_price;
+  txt_city = ui.txt_city;
+  txt_street = ui.txt_street;
+  txt_tags = ui.txt_tags;
+  txt_mobile = ui.txt_mobile;
+  txt_email = ui.txt_email;
+  txt_description = ui.txt_description;
+  lbl_state = ui.lbl_state;
+  lbl_cat = ui.lbl_cat;
+  btn_state = ui.btn_state;
+  btn_free = ui.btn_free;
+  btn_vip = ui.btn_vip;
+  btn_add_pic = ui.btn_add_pic;
+  btn_send = ui.btn_send;
+  img1 = ui.img1;
+  img2 = ui.img2;
+  img3 = ui.img3;
+  btn_pic1 = ui.btn_pic1;
+  btn_pic2 = ui.btn_pic2;
+  btn_pic3 = ui.btn_pic3;
+  loading = ui.loading;
+  connect(btn_send, &QPushButton::clicked, this, &VCNew_EditAD::clickSend);
+  connect(btn_free, &QPushButton::clicked, this, &VCNew_EditAD::clickFree);
+  connect(btn_vip, &QPushButton::clicked, this, &VCNew_EditAD::clickVIP);
+  connect(btn_add_pic, &QPushButton::clicked, this, &VCNew_EditAD::clickAddPic);
+  connect(btn_state, &QPushButton::clicked, this, &VCNew_EditAD::clickState);
+  for (int n = 1; n <= kMaxPictures; ++n)
+    connect(removeButton(n), &QPushButton::clicked, this, [this, n] { clickPic(n); });
+}
+
+void VCNew_EditAD::viewDidLoad() {
+  arr_pics.clear();
+  uploads_ = new PictureUploadBatch(this);
+  connect(uploads_, &PictureUploadBatch::finished, this, &VCNew_EditAD::onPicsFinished);
+  if (edit_) {
+    fillFromAd();
+    btn_vip->hide();
+    btn_free->hide();
+  } else {
+    btn_free_checked = true;
+    btn_vip_checked = false;
+  }
+  setTitle(m_ml_Dic::translated(edit_ ? QStringLiteral("ویرایش آگهی") : QStringLiteral("ثبت آگهی")));
+  QIcon choice;
+  choice.addFile(Files::resource(QStringLiteral("btn_unchecked.png")), QSize(), QIcon::Normal, QIcon::Off);
+  choice.addFile(Files::resource(QStringLiteral("btn_checked.png")), QSize(), QIcon::Normal, QIcon::On);
+  choice.addFile(Files::resource(QStringLiteral("btn_checked.png")), QSize(), QIcon::Active, QIcon::Off);
+  choice.addFile(Files::resource(QStringLiteral("btn_checked.png")), QSize(), QIcon::Active, QIcon::On);
+  btn_free->setIcon(choice);
+  btn_vip->setIcon(choice);
+  setChoiceButtons();
+
+  // A fresh settings document, only for the featured price.
+  str_link_price = LinkMaker().getSetting();
+  priceRequest_ = std::make_unique<FormRequest>();
+  priceRequest_->get(str_link_price, [this](const QString& str_data) { onPrice(str_data); });
+
+  PrefSetting pref;
+  pref.setAllFonts(this, 12);
+  for (int n = 1; n <= kMaxPictures; ++n) pref.setAwesomeFont(QStringLiteral("close"), 14, removeButton(n));
+  loading->stopAnimating();
+}
+
+void VCNew_EditAD::fillFromAd() {
+  fill(txt_mobile, metaText(dicEditAd_, "cp__"));
+  fill(txt_city, metaText(dicEditAd_, "cp_city"));
+  fill(txt_street, metaText(dicEditAd_, "cp_street"));
+  fill(txt_price, metaText(dicEditAd_, "cp_price"));
+  strState_ = metaText(dicEditAd_, "cp_state");
+  txt_description->setPlainText(json::text(dicEditAd_, "post_content"));
+  txt_description->document()->setModified(true);
+  fill(txt_title, json::text(dicEditAd_, "post_title"));
+}
+
+void VCNew_EditAD::viewWillAppear(bool animated) {
+  ViewController::viewWillAppear(animated);
+  lbl_state->setText(strState_);
+  lbl_cat->setText(strCatTitle_);
+  setRemovePicButton();
+  m_ml_Dic().vcTranslate(this);
+}
+
+void VCNew_EditAD::prepareForSegue(const Segue& segue, QObject* sender) {
+  (void)sender;
+  if (auto* picker = segue.destinationAs<VCSelectStateNew>()) picker->setForm(this);
+}
+
+void VCNew_EditAD::clickState() { performSegue(QStringLiteral("goSelectState"), this); }
+
+void VCNew_EditAD::setChoiceButtons() {
+  btn_free->setChecked(btn_free_checked);
+  btn_vip->setChecked(btn_vip_checked);
+}
+
+void VCNew_EditAD::clickFree() {
+  btn_free_checked = !btn_free_checked;
+  btn_vip_checked = !btn_vip_checked;
+  setChoiceButtons();
+}
+
+void VCNew_EditAD::clickVIP() { clickFree(); }
+
+void VCNew_EditAD::clickAddPic() {
+  if (arr_pics.size() >= kMaxPictures) return;
+  QPointer<VCNew_EditAD> self(this);
+  PhotoPicker::shared().pickPhoto(this, [self](const QImage& picture) {
+    if (self) self->picked(picture);
+  });
+}
+
+QImage VCNew_EditAD::imageWithImage(const QImage& picture) {
+  if (picture.isNull() || picture.width() <= 0 || picture.height() <= 0) return QImage();
+  const int width = std::max(1, int(double(kPictureHeight) / picture.height() * picture.width()));
+  return ImageEncoder::drawn(picture, QSize(width, kPictureHeight), ImageEncoder::screenScale());
+}
+
+QString VCNew_EditAD::imageToString(const QImage& picture) { return ImageEncoder::jpegBase64(picture, 1.0); }
+
+void VCNew_EditAD::picked(const QImage& picture) {
+  if (arr_pics.size() >= kMaxPictures) return;
+  const QImage copy = imageWithImage(picture);
+  const QString text = copy.isNull() ? QString() : imageToString(copy);
+  if (text.isEmpty()) {
+    PrefSetting::showToast(kFailed);
+    return;
+  }
+  arr_pics.append(text);
+  QLabel* shown = slot(int(arr_pics.size()));
+  // The slot shows the picture as picked, at the size it has on screen.
+  const QSize room = shown->size() * shown->devicePixelRatioF();
+  shown->setPixmap(QPixmap::fromImage(picture.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+  setRemovePicButton();
+}
+
+QLabel* VCNew_EditAD::slot(int n) const {
+  QLabel* const views[] = {img1, img2, img3};
+  return n >= 1 && n <= kMaxPictures ? views[n - 1] : nullptr;
+}
+
+QPushButton* VCNew_EditAD::removeButton(int n) const {
+  QPushButton* const buttons[] = {btn_pic1, btn_pic2, btn_pic3};
+  return n >= 1 && n <= kMaxPictures ? buttons[n - 1] : nullptr;
+}
+
+void VCNew_EditAD::clickPic(int n) {
+  // Pictures on their way to the site stay as they are.
+  if (n < 1 || arr_pics.size() < n || uploads_->isRunning()) return;
+  arr_pics.removeAt(n - 1);
+  for (int s = n; s < kMaxPictures; ++s) slot(s)->setPixmap(slot(s + 1)->pixmap());
+  slot(kMaxPictures)->clear();
+  setRemovePicButton();
+}
+
+void VCNew_EditAD::setRemovePicButton() {
+  for (int n = 1; n <= kMaxPictures; ++n) removeButton(n)->setVisible(arr_pics.size() >= n);
+}
+
+void VCNew_EditAD::setBusy(bool busy) {
+  if (busy)
+    loading->startAnimating();
+  else
+    loading->stopAnimating();
+}
+
+void VCNew_EditAD::clickSend() {
+  // One ad per form: nothing more is sent once the site has taken it.
+  if (sendRequest_ && sendRequest_->waiting()) return;
+  if (ads_id > 0) return;
+  const Json user = signedInUser();
+  const int userId = json::number(user, "id");
+  if (userId <= 0) {
+    PrefSetting::showToast(kLogIn);
+    return;
+  }
+  Json in = Json::object();
+  in["user"] = userId;
+  in["title"] = ss(txt_title->text());
+  in["price"] = ss(txt_price->text());
+  in["city"] = ss(txt_city->text());
+  if (!strState_.isEmpty()) in["state"] = ss(strState_);
+  in["street"] = ss(txt_street->text());
+  in["tags"] = ss(txt_tags->text());
+  in["desc"] = ss(txt_description->toPlainText());
+  in["phone"] = ss(txt_mobile->text());
+  in["email"] = ss(txt_email->text());
+  if (edit_) {
+    in["id"] = json::number(dicEditAd_, "ID");
+    str_link_send = LinkMaker().getEditADS();
+  } else {
+    in["sticky"] = "0";
+    in["cats"] = catId_;
+    str_link_send = LinkMaker().getNewADS();
+  }
+  btn_send->setEnabled(false);
+  setBusy(true);
+  sendRequest_ = std::make_unique<FormRequest>();
+  sendRequest_->post(str_link_send, LinkMaker::body(in), [this](const QString& str_data) { onSendReply(str_data); });
+}
+
+void VCNew_EditAD::onSendReply(const QString& str_data) {
+  qCDebug(lcPost).noquote() << "relust=" + net::forLog(str_data);
+  ads_id = json::number(ParseData().toDic(str_data), "data");
+  if (ads_id <= 0) {
+    // The ad was not taken: everything stays for another try.
+    ads_id = 0;
+    setBusy(false);
+    btn_send->setEnabled(true);
+    PrefSetting::showToast(kFailed);
+    return;
+  }
+  if (arr_pics.isEmpty())
+    sendComplete();
+  else
+    sendPics();
+}
+
+void VCNew_EditAD::sendPics() { uploads_->start(ads_id, arr_pics); }
+
+void VCNew_EditAD::onPicsFinished(int failed) {
+  // Only the pictures the site confirmed leave the form.
+  arr_pics = uploads_->failedPictures();
+  if (failed == 0) {
+    sendComplete();
+    return;
+  }
+  setBusy(false);
+  auto* dialog = new ConfirmationDialog();
+  dialog->setTitle(m_ml_Dic::translated(QStringLiteral("%@ تصویر ارسال نشد"))
+                       .replace(QStringLiteral("%@"), QString::number(failed)));
+  dialog->setAction(m_ml_Dic::translated(QStringLiteral("ارسال دوباره")), [self = QPointer<VCNew_EditAD>(this)] {
+    if (!self) return;
+    self->setBusy(true);
+    self->uploads_->resendFailed();
+  });
+  // The ad stands without them.
+  dialog->setCloseButton(m_ml_Dic::translated(QStringLiteral("انصراف")), [self = QPointer<VCNew_EditAD>(this)] {
+    if (self) self->sendComplete();
+  });
+  dialog->showOver(this);
+}
+
+void VCNew_EditAD::onPrice(const QString& str_data) {
+  const QString price = json::text(ParseData().toDic(str_data), "sticky_price");
+  // Without a price the layout's title stays.
+  if (price.isNull()) return;
+  btn_vip->setText(m_ml_Dic::translated(QStringLiteral("آگهی ویژه %@ تومان")).replace(QStringLiteral("%@"), price));
+}
+
+void VCNew_EditAD::sendComplete() {
+  setBusy(false);
+  if (btn_vip_checked) {
+    PrefSetting::showToast(kToBank);
+    goPayment();
+    return;
+  }
+  PrefSetting::showToast(kReview);
+  if (NavigationController* nav = navigationController()) nav->popViewController(true);
+}
+
+void VCNew_EditAD::goPayment() {
+  const Json user = signedInUser();
+  if (user.is_null()) return;
+  Json in = {{"id", ads_id}};
+  for (const char* key : {"username", "pass"})
+    if (const Json* value = json::member(user, key)) in[key] = *value;
+  str_link_payment = LinkMaker().getPeymentVIP(ParseData().dic2Json(in));
+  // The featured payment happens on the site's page, in the browser; the ad is sent, so the form closes.
+  SystemLauncher::open(QUrl::fromEncoded(str_link_payment.toUtf8(), QUrl::StrictMode));
+  if (NavigationController* nav = navigationController()) nav->popViewController(true);
+}

@@ -1,0 +1,87 @@
+#include <QDir>
+#include <QTemporaryDir>
+
+#include "AccountFixture.h"
+#include "Doubles.h"
+#include "WebTap.h"
+#include "account/VCWebview.h"
+#include "platform/WebView.h"
+
+using namespace accounttest;
+
+namespace {
+
+class WebviewTest : public AccountTest {
+ protected:
+  // Shows a fragment as the profile hands it over, and waits until the page is laid out.
+  VCWebview* showFragment(const QString& fragment) {
+    page = new VCWebview();
+    page->setValue(fragment);
+    page->setType(3);
+    nav = showInNavigation(page);
+    EXPECT_TRUE(waitUntil([&] { return page->webview->contentHeight() > 0; }, 15000));
+    return page;
+  }
+
+  VCWebview* page = nullptr;
+};
+
+TEST_F(WebviewTest, FragmentFillsTheTemplateAsWritten) {
+  const QString fragment = "<p>50% off, %1 and %@ stay</p>";
+  const QString html = VCWebview::pageForFragment(fragment);
+  EXPECT_TRUE(html.startsWith("<html> \n<head> \n<style type=\"text/css\"> \n"));
+  EXPECT_TRUE(html.contains("font-family: \"IRANSansMobileFaNum-Light\"; \nfont-size: 14; \ndirection: rtl; \n"));
+  EXPECT_TRUE(html.contains("width:98%; \nbackground-color: white;\n} \n"));
+  EXPECT_TRUE(html.endsWith("<body> \n" + fragment + "</body> \n</html> \n"));
+
+  showFragment("<title>100% %1 %@</title><p>x</p>");
+  EXPECT_EQ(page->webview->title(), "100% %1 %@");
+}
+
+TEST_F(WebviewTest, ScriptsInTheSiteTextDoNotRun) {
+  showFragment(
+      "<title>quiet</title><script>document.title = 'ran';</script><img src=x onerror=\"document.title='ran'\">");
+  EXPECT_EQ(page->webview->title(), "quiet");
+}
+
+TEST_F(WebviewTest, ATappedLinkOpensInTheBrowserAndThePageStays) {
+  UrlOpenerRecorder opener;
+  FakeReply target;
+  target.body = "<title>site</title>";
+  target.contentType = "text/html";
+  site.reply("/rules", target);
+  showFragment("<title>rules</title><a href='/rules?from=app' style='display:block;position:fixed;inset:0'>rules</a>");
+  ASSERT_TRUE(tapWeb(page->webview, {100, 100}));
+  ASSERT_TRUE(waitUntil([&] { return !opener.opened().isEmpty(); }));
+  EXPECT_EQ(opener.opened(), QList<QUrl>{QUrl(site.url() + "/rules?from=app")});
+  EXPECT_EQ(page->webview->title(), "rules");
+  EXPECT_EQ(site.count("/rules"), 0u);
+}
+
+TEST_F(WebviewTest, BundledFilesShowByNameAndNothingOutsideTheBundle) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(QDir().mkpath(dir.filePath("bundle")));
+  const auto write = [](const QString& path, const QByteArray& text) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(text);
+  };
+  write(dir.filePath("bundle/help.html"), "<title>bundled</title>");
+  write(dir.filePath("outside.html"), "<title>outside</title>");
+  qputenv("TARVEX_BUNDLE_DIR", dir.filePath("bundle").toLocal8Bit());
+
+  // Asked for after the ones that must stay empty: once it shows, they had their time to load.
+  const std::pair<int, QString> cases[] = {{1, "../outside"}, {1, "missing"}, {2, "<title>shown</title>"}, {1, "help"}};
+  std::vector<std::unique_ptr<VCWebview>> pages;
+  for (const auto& [type, value] : cases) {
+    pages.push_back(std::make_unique<VCWebview>());
+    pages.back()->setValue(value);
+    pages.back()->setType(type);
+    pages.back()->show();
+  }
+  EXPECT_TRUE(waitUntil([&] { return pages.back()->webview->title() == "bundled"; }, 15000));
+  for (size_t i = 0; i + 1 < pages.size(); ++i) EXPECT_TRUE(pages[i]->webview->title().isEmpty()) << i;
+  qunsetenv("TARVEX_BUNDLE_DIR");
+}
+
+}  // namespace

@@ -1,0 +1,397 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QUrlQuery>
+#include <atomic>
+
+#include "AppFixture.h"
+#include "Doubles.h"
+#include "PhotoPickerDouble.h"
+#include "Pictures.h"
+#include "SiteDocs.h"
+#include "Wait.h"
+#include "core/PrefSetting.h"
+#include "platform/BusyIndicator.h"
+#include "platform/ConfirmationDialog.h"
+#include "platform/ImageEncoder.h"
+#include "platform/NavigationController.h"
+#include "platform/Storyboard.h"
+#include "platform/Toast.h"
+#include "post/PostScreens.h"
+#include "post/VCNew_EditAD.h"
+
+namespace {
+
+const QString kReview = QStringLiteral("آگهی شما ثبت و پس از بازبینی منتشر خواهد شد");
+const QString kFailed = QStringLiteral("خطایی رخ داده است");
+const char* const kStored = R"({"error":1})";
+
+FakeReply replyOf(const char* body) {
+  FakeReply reply;
+  reply.body = body;
+  return reply;
+}
+
+Json signedInUser() { return {{"id", 7}, {"username", "sara"}, {"pass", "s+a/r=a"}}; }
+
+// The ad of the user's that the ad page hands over for editing.
+Json ownAd() {
+  return Json::parse(R"({"ID": 412, "post_title": "دوچرخه کوهستان", "post_content": "سالم\nکم کار",
+    "post_meta": {"cp__": ["09120000000"], "cp_city": ["شیراز"], "cp_street": ["زند"], "cp_price": ["1500000"],
+                  "cp_state": ["فارس", "قدیمی"]}})");
+}
+
+class FixedFormTest : public AppFixture {
+ protected:
+  void SetUp() override {
+    AppFixture::SetUp();
+    registerPostScreens(Storyboard::main());
+    Json doc = sitedocs::settings();
+    sitedocs::storeSettings(doc);
+    doc["sticky_price"] = "250";
+    site.reply("tarvex_setting", doc.dump());
+    signIn(signedInUser());
+  }
+
+  static void signIn(const Json& user, const char* hasLogin = "YES") {
+    PrefSetting().WriteDicKey("user_data", user);
+    PrefSetting().WriteKey("has_login", hasLogin);
+  }
+
+  // The form as the storyboard makes it, its inputs set by name as an opener sets them, pushed over a root screen.
+  VCNew_EditAD* open(const QVariantMap& inputs = {{"cat_id", 31}, {"str_cat_title", "موبایل"}}) {
+    root = new ViewController();
+    nav = showInNavigation(root);
+    auto* screen = Storyboard::main().instantiateViewControllerWithIdentifier("VCNew_EditAD");
+    for (auto it = inputs.begin(); it != inputs.end(); ++it) screen->setProperty(it.key().toUtf8(), it.value());
+    form = dynamic_cast<VCNew_EditAD*>(screen);
+    nav->pushViewController(screen, false);
+    return form;
+  }
+
+  void type(const QString& title, const QString& price = QStringLiteral("900")) {
+    form->txt_title->setText(title);
+    form->txt_price->setText(price);
+    form->txt_city->setText("مشهد");
+    form->txt_street->setText("امام رضا");
+    form->txt_tags->setText("نو");
+    form->txt_description->setPlainText("توضیح & +");
+    form->txt_mobile->setText("0915");
+    form->txt_email->setText("s@x.ir");
+  }
+
+  void addPicture(QColor color, QSize size = {400, 300}) {
+    picker->file = QByteArray::fromStdString(pngBytes(color, size));
+    form->btn_add_pic->click();
+    picker->pick();
+  }
+
+  bool toastShown(const QString& text) {
+    return waitUntil([&] { return Toast::shownTexts().contains(text); });
+  }
+  bool closed() {
+    return waitUntil([&] { return nav->topViewController() == root; });
+  }
+  std::vector<FakeRequest> sends(const char* key = "tarvex_send_ads") const { return site.requests(key); }
+  std::vector<FakeRequest> uploads() const { return site.requests("tarvex_img"); }
+
+  static QImage uploaded(const FakeRequest& r) {
+    return QImage::fromData(QByteArray::fromBase64(QByteArray::fromStdString(r.in.value("image", ""))), "JPEG");
+  }
+  static QColor middle(QLabel* slot) {
+    const QImage shown = slot->pixmap().toImage();
+    return shown.isNull() ? QColor() : shown.pixelColor(shown.width() / 2, shown.height() / 2);
+  }
+
+  PhotoPickerDouble picker;
+  UrlOpenerRecorder opener;
+  ViewController* root = nullptr;
+  NavigationController* nav = nullptr;
+  VCNew_EditAD* form = nullptr;
+};
+
+TEST_F(FixedFormTest, NewAdSendsTheTypedFieldsAndEndsWithTheReview) {
+  site.reply("tarvex_send_ads", R"({"data": 55})");
+  open({{"cat_id", 31}, {"str_cat_title", "موبایل"}, {"str_state", "گیلان"}});
+  EXPECT_EQ(form->lbl_cat->text(), "موبایل");
+  EXPECT_EQ(form->lbl_state->text(), "گیلان");
+  EXPECT_TRUE(form->btn_free->isChecked());
+  EXPECT_FALSE(form->btn_vip->isChecked());
+  EXPECT_FALSE(form->loading->isAnimating());
+  type("گوشی");
+  form->btn_send->click();
+  EXPECT_FALSE(form->btn_send->isEnabled());
+  EXPECT_TRUE(form->loading->isAnimating());
+  form->btn_send->click();  // a second tap while sending
+
+  ASSERT_TRUE(toastShown(kReview));
+  EXPECT_TRUE(closed());
+  ASSERT_EQ(sends().size(), 1u);
+  EXPECT_EQ(sends()[0].in, Json::parse(R"({"user": 7, "title": "گوشی", "price": "900", "city": "مشهد",
+      "state": "گیلان", "street": "امام رضا", "tags": "نو", "desc": "توضیح & +", "phone": "0915", "email": "s@x.ir",
+      "sticky": "0", "cats": 31})"));
+  EXPECT_TRUE(uploads().empty());
+  EXPECT_TRUE(opener.opened().isEmpty());
+}
+
+TEST_F(FixedFormTest, NoProvinceLeavesStateOut) {
+  site.reply("tarvex_send_ads", R"({"data": 56})");
+  open();
+  form->btn_send->click();
+  ASSERT_TRUE(toastShown(kReview));
+  ASSERT_EQ(sends().size(), 1u);
+  EXPECT_FALSE(sends()[0].in.contains("state"));
+  EXPECT_EQ(sends()[0].in["title"], "");
+}
+
+TEST_F(FixedFormTest, ChoiceSwapsOnEveryTapAndFeaturedLeadsToThePaymentPage) {
+  site.reply("tarvex_send_ads", R"({"data": 57})");
+  open();
+  ASSERT_TRUE(waitUntil([&] { return form->btn_vip->text() == "آگهی ویژه 250 تومان"; }));
+  form->btn_vip->click();
+  EXPECT_TRUE(form->btn_vip->isChecked());
+  EXPECT_FALSE(form->btn_free->isChecked());
+  form->btn_vip->click();  // the chosen one, tapped again
+  EXPECT_FALSE(form->btn_vip->isChecked());
+  EXPECT_TRUE(form->btn_free->isChecked());
+  form->btn_free->click();
+  EXPECT_TRUE(form->btn_vip->isChecked());
+
+  form->btn_send->click();
+  ASSERT_TRUE(toastShown("در حال هدایت به درگاه بانک"));
+  ASSERT_EQ(sends().size(), 1u);
+  EXPECT_EQ(sends()[0].in["sticky"], "0");
+  ASSERT_EQ(opener.opened().size(), 1);
+  const QUrl link = opener.opened()[0];
+  EXPECT_EQ(link.toString(QUrl::RemoveQuery), site.url() + "/");
+  const QString query = link.query(QUrl::FullyEncoded);
+  ASSERT_TRUE(query.startsWith("tarvex_payment&in="));
+  const Json in = Json::parse(QUrl::fromPercentEncoding(query.mid(18).toLatin1()).toStdString());
+  EXPECT_EQ(in, Json::parse(R"({"id": 57, "username": "sara", "pass": "s+a/r=a"})"));
+  EXPECT_TRUE(closed());
+  EXPECT_FALSE(Toast::shownTexts().contains(kReview));
+}
+
+TEST_F(FixedFormTest, FeaturedTitleStaysWithoutAPrice) {
+  site.reply("tarvex_setting", sitedocs::settings().dump());
+  open();
+  ASSERT_TRUE(site.waitForRequests(1));
+  EXPECT_FALSE(waitUntil([&] { return form->btn_vip->text() != "آگهی ویژه"; }, 300));
+}
+
+TEST_F(FixedFormTest, EditFillsFromTheAdAndSendsItsId) {
+  site.reply("tarvex_edit_ads", R"({"data": 412})");
+  open({{"edit", true}, {"dic_edit_ad", QVariant::fromValue(ownAd())}});
+  EXPECT_EQ(form->txt_title->text(), "دوچرخه کوهستان");
+  EXPECT_EQ(form->txt_description->toPlainText(), "سالم\nکم کار");
+  EXPECT_EQ(form->txt_mobile->text(), "09120000000");
+  EXPECT_EQ(form->txt_city->text(), "شیراز");
+  EXPECT_EQ(form->txt_street->text(), "زند");
+  EXPECT_EQ(form->txt_price->text(), "1500000");
+  EXPECT_EQ(form->lbl_state->text(), "فارس");
+  EXPECT_EQ(form->txt_tags->text(), "");
+  EXPECT_EQ(form->txt_email->text(), "");
+  EXPECT_TRUE(form->btn_free->isHidden());
+  EXPECT_TRUE(form->btn_vip->isHidden());
+
+  form->btn_send->click();
+  ASSERT_TRUE(toastShown(kReview));
+  EXPECT_TRUE(closed());
+  EXPECT_TRUE(sends().empty());
+  ASSERT_EQ(sends("tarvex_edit_ads").size(), 1u);
+  EXPECT_EQ(sends("tarvex_edit_ads")[0].in,
+            Json::parse(R"({"user": 7, "title": "دوچرخه کوهستان", "price": "1500000", "city": "شیراز",
+      "state": "فارس", "street": "زند", "tags": "", "desc": "سالم\nکم کار", "phone": "09120000000", "email": "",
+      "id": 412})"));
+}
+
+TEST_F(FixedFormTest, EditOfAnAdWithoutSomeMetaLeavesThoseFieldsEmpty) {
+  Json ad = ownAd();
+  ad["post_meta"].erase("cp_street");
+  ad["post_meta"]["cp_state"] = Json::array();
+  ad["post_meta"]["cp_price"] = nullptr;
+  // The ad as its JSON text, as an opener may hand it over.
+  open({{"edit", true}, {"dic_edit_ad", QString::fromStdString(ad.dump())}});
+  EXPECT_EQ(form->txt_street->text(), "");
+  EXPECT_EQ(form->txt_price->text(), "");
+  EXPECT_EQ(form->lbl_state->text(), "");
+  EXPECT_EQ(form->txt_city->text(), "شیراز");
+  site.reply("tarvex_edit_ads", R"({"data": 412})");
+  form->btn_send->click();
+  ASSERT_TRUE(toastShown(kReview));
+  ASSERT_EQ(sends("tarvex_edit_ads").size(), 1u);
+  EXPECT_FALSE(sends("tarvex_edit_ads")[0].in.contains("state"));
+}
+
+TEST_F(FixedFormTest, SignedOutSendsNothingAndAsksToLogIn) {
+  struct Case {
+    Json user;
+    const char* hasLogin;
+  };
+  for (const Case& c : {Case{signedInUser(), "NO"}, Case{nullptr, "YES"}, Case{{{"username", "x"}}, "YES"}}) {
+    SCOPED_TRACE(c.user.dump() + c.hasLogin);
+    Toast::clearShownTexts();
+    if (c.user.is_null())
+      PrefSetting().WriteDicKey("user_data", Json());
+    else
+      signIn(c.user, c.hasLogin);
+    PrefSetting().WriteKey("has_login", c.hasLogin);
+    open();
+    type("گوشی");
+    form->btn_send->click();
+    EXPECT_EQ(Toast::shownTexts(), QStringList{"لطفا با حساب کاربری خود وارد شوید"});
+    EXPECT_TRUE(form->btn_send->isEnabled());
+    EXPECT_FALSE(waitUntil([&] { return !sends().empty(); }, 300));
+  }
+}
+
+TEST_F(FixedFormTest, AReplyWithoutAnAdIdKeepsEverythingForAnotherTry) {
+  for (const char* reply : {R"({"data": 0})", R"({"error": 1})", "<html>busy</html>", R"({"data": -3})"}) {
+    SCOPED_TRACE(reply);
+    site.clearRequests();
+    Toast::clearShownTexts();
+    site.reply("tarvex_send_ads", reply);
+    open();
+    type("گوشی");
+    addPicture(Qt::red);
+    form->btn_send->click();
+    ASSERT_TRUE(toastShown(kFailed));
+    EXPECT_TRUE(waitUntil([&] { return form->btn_send->isEnabled(); }));
+    EXPECT_FALSE(form->loading->isAnimating());
+    EXPECT_EQ(nav->topViewController(), form);
+    EXPECT_EQ(form->txt_title->text(), "گوشی");
+    EXPECT_FALSE(form->btn_pic1->isHidden());
+    EXPECT_TRUE(uploads().empty());
+  }
+  // The kept values and picture go with the next tap.
+  site.reply("tarvex_send_ads", R"({"data": 60})");
+  site.reply("tarvex_img", kStored);
+  form->btn_send->click();
+  ASSERT_TRUE(toastShown(kReview));
+  ASSERT_EQ(uploads().size(), 1u);
+  EXPECT_EQ(json::number(uploads()[0].in, "post"), 60);
+  EXPECT_EQ(sends().size(), 2u);
+}
+
+TEST_F(FixedFormTest, ThreePicturesFillTheSlotsAndRemovingTheFirstMovesTheOthers) {
+  open();
+  addPicture(Qt::red);
+  EXPECT_FALSE(form->btn_pic1->isHidden());
+  EXPECT_TRUE(form->btn_pic2->isHidden());
+  addPicture(Qt::green);
+  addPicture(Qt::blue);
+  EXPECT_FALSE(form->btn_pic3->isHidden());
+  EXPECT_EQ(picker->openings, 3);
+  form->btn_add_pic->click();
+  EXPECT_EQ(picker->openings, 3);
+  EXPECT_FALSE(picker->isOpen());
+
+  form->btn_pic1->click();
+  EXPECT_EQ(middle(form->img1), QColor(Qt::green));
+  EXPECT_EQ(middle(form->img2), QColor(Qt::blue));
+  EXPECT_FALSE(middle(form->img3).isValid());
+  EXPECT_FALSE(form->btn_pic2->isHidden());
+  EXPECT_TRUE(form->btn_pic3->isHidden());
+
+  addPicture(Qt::yellow);
+  EXPECT_EQ(picker->openings, 4);
+  EXPECT_EQ(middle(form->img3), QColor(Qt::yellow));
+
+  // What is sent is what is shown, in slot order.
+  site.reply("tarvex_send_ads", R"({"data": 61})");
+  site.reply("tarvex_img", kStored);
+  form->btn_send->click();
+  ASSERT_TRUE(toastShown(kReview));
+  ASSERT_EQ(uploads().size(), 3u);
+  QList<QRgb> sent;
+  for (const FakeRequest& r : uploads()) {
+    EXPECT_EQ(json::number(r.in, "post"), 61);
+    const QImage image = uploaded(r);
+    sent.append(image.pixel(image.width() / 2, image.height() / 2) & 0xF0F0F0);
+  }
+  std::sort(sent.begin(), sent.end());
+  QList<QRgb> expected{QColor(Qt::green).rgb() & 0xF0F0F0, QColor(Qt::blue).rgb() & 0xF0F0F0,
+                       QColor(Qt::yellow).rgb() & 0xF0F0F0};
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(sent, expected);
+}
+
+TEST_F(FixedFormTest, PicturesAreSentTwoHundredFiftyPointsHigh) {
+  open();
+  addPicture(Qt::red, {1000, 750});
+  site.reply("tarvex_send_ads", R"({"data": 62})");
+  site.reply("tarvex_img", kStored);
+  form->btn_send->click();
+  ASSERT_TRUE(toastShown(kReview));
+  ASSERT_EQ(uploads().size(), 1u);
+  const qreal scale = ImageEncoder::screenScale();
+  EXPECT_EQ(uploaded(uploads()[0]).size(), QSize(qRound(333 * scale), qRound(250 * scale)));
+}
+
+TEST_F(FixedFormTest, TwoPicturesEndOnlyAfterTheSecondIsStored) {
+  std::atomic<int> answered{0};
+  std::atomic<bool> release{false};
+  site.handle("tarvex_img", [&](const FakeRequest&) {
+    if (answered++ == 1)
+      for (int i = 0; i < 500 && !release; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return replyOf(kStored);
+  });
+  site.reply("tarvex_send_ads", R"({"data": 63})");
+  open();
+  addPicture(Qt::red);
+  addPicture(Qt::green);
+  form->btn_send->click();
+  ASSERT_TRUE(waitUntil([&] { return uploads().size() == 2; }));
+  EXPECT_FALSE(waitUntil([&] { return Toast::shownTexts().contains(kReview); }, 300));
+  EXPECT_TRUE(form->loading->isAnimating());
+  release = true;
+  ASSERT_TRUE(toastShown(kReview));
+  EXPECT_TRUE(closed());
+}
+
+TEST_F(FixedFormTest, AFailedPictureIsSentAgainToTheSameAd) {
+  std::atomic<int> answered{0};
+  site.handle("tarvex_img", [&](const FakeRequest&) {
+    // The first upload to arrive is refused, every later one stored.
+    return replyOf(answered++ == 0 ? R"({"error":0})" : R"({ "error": 1 })");
+  });
+  site.reply("tarvex_send_ads", R"({"data": 64})");
+  open();
+  addPicture(Qt::red);
+  addPicture(Qt::green);
+  form->btn_send->click();
+  ASSERT_TRUE(waitUntil([] { return !ConfirmationDialog::visibleDialogs().isEmpty(); }));
+  ConfirmationDialog* dialog = ConfirmationDialog::visibleDialogs().first();
+  EXPECT_EQ(dialog->titleText(), "1 تصویر ارسال نشد");
+  EXPECT_FALSE(form->loading->isAnimating());
+  EXPECT_FALSE(form->btn_send->isEnabled());
+  EXPECT_EQ(nav->topViewController(), form);
+  const std::string refused = uploads()[0].in["image"];
+
+  dialog->tapAction();
+  ASSERT_TRUE(toastShown(kReview));
+  EXPECT_TRUE(closed());
+  ASSERT_EQ(uploads().size(), 3u);
+  EXPECT_EQ(json::number(uploads()[2].in, "post"), 64);
+  EXPECT_EQ(uploads()[2].in["image"], refused);
+  EXPECT_EQ(sends().size(), 1u);
+}
+
+TEST_F(FixedFormTest, GivingUpOnFailedPicturesKeepsTheAd) {
+  site.reply("tarvex_img", "");
+  site.reply("tarvex_send_ads", R"({"data": 65})");
+  open();
+  addPicture(Qt::red);
+  form->btn_send->click();
+  ASSERT_TRUE(waitUntil([] { return !ConfirmationDialog::visibleDialogs().isEmpty(); }));
+  ConfirmationDialog::visibleDialogs().first()->tapClose();
+  ASSERT_TRUE(toastShown(kReview));
+  EXPECT_TRUE(closed());
+  EXPECT_EQ(uploads().size(), 1u);
+  EXPECT_EQ(sends().size(), 1u);
+}
+
+}  // namespace
