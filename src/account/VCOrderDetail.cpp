@@ -27,7 +27,7 @@ void VCOrderDetail::loadView() {
 void VCOrderDetail::viewDidLoad() {
   // The ad is posted already: going back to its form would only post it again.
   navigationItem()->setHidesBackButton(true);
-  setTitle(QStringLiteral("انتخاب درگاه پرداخت"));
+  setTitle(QStringLiteral("پرداخت"));
   arr_pay_methods = AppSetting().getPaymentMethods();
   str_selected_method.clear();
   PrefSetting().setAllFonts(this, 17);

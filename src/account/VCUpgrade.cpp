@@ -1,6 +1,7 @@
 #include "account/VCUpgrade.h"
 
 #include "account/VCPeyment.h"
+#include "core/AppSetting.h"
 #include "core/PrefSetting.h"
 #include "core/UserRecord.h"
 #include "i18n/m_ml_Dic.h"
@@ -27,6 +28,7 @@ void VCUpgrade::viewDidLoad() {
   auto client = GetData::create();
   client->setGdata_delegate(this);
   client->get(LinkMaker().getSetting());
+  loading->setColor(AppSetting().getColor(QStringLiteral("clr_act_bg")));
   loading->startAnimating();
   PrefSetting().setAllFonts(this, 17);
   m_ml_Dic().vcTranslate(this);
