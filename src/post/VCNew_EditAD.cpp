@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "core/PrefSetting.h"
+#include "core/UserRecord.h"
 #include "i18n/m_ml_Dic.h"
 #include "net/GetData.h"
 #include "net/LinkMaker.h"
@@ -37,9 +38,8 @@ const QString kToBank = QStringLiteral("در حال هدایت به درگاه �
 
 // The signed-in user's record, or a null Json when nobody is signed in.
 Json signedInUser() {
-  PrefSetting pref;
-  if (pref.ReadKey(QStringLiteral("has_login")) != QLatin1String("YES")) return Json();
-  Json user = pref.ReadDicKey(QStringLiteral("user_data"));
+  if (!UserRecord::hasLogin()) return Json();
+  Json user = UserRecord::load();
   return user.is_object() ? user : Json();
 }
 

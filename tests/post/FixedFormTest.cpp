@@ -14,6 +14,7 @@
 #include "SiteDocs.h"
 #include "Wait.h"
 #include "core/PrefSetting.h"
+#include "core/UserRecord.h"
 #include "platform/BusyIndicator.h"
 #include "platform/ConfirmationDialog.h"
 #include "platform/ImageEncoder.h"
@@ -57,7 +58,7 @@ class FixedFormTest : public AppFixture {
   }
 
   static void signIn(const Json& user, const char* hasLogin = "YES") {
-    PrefSetting().WriteDicKey("user_data", user);
+    UserRecord::store(user);
     PrefSetting().WriteKey("has_login", hasLogin);
   }
 
