@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "FakeSite.cpp"  // the test kit's local site, built into this program
+#include "ResidentMemory.h"
 #include "SiteDocs.cpp"
 #include "Wait.cpp"
 #include "browse/BrowseScreens.h"
@@ -65,14 +66,6 @@ std::vector<std::string> recordedPages() {
   return pages;
 }
 
-double rssMegabytes() {
-  QFile status(QStringLiteral("/proc/self/status"));
-  if (!status.open(QIODevice::ReadOnly)) return 0;
-  for (const QByteArray& line : status.readAll().split('\n'))
-    if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
-  return 0;
-}
-
 // Parsing the recorded pages and filling their rows into a pool of reused cells, as the table does.
 void BM_FillRowsFromRecordedPages(benchmark::State& state) {
   storeSettings();
@@ -120,7 +113,7 @@ void BM_ListScreenTenPages(benchmark::State& state) {
     return reply;
   });
   registerBrowseScreens(Storyboard::main());
-  const double before = rssMegabytes();
+  const double before = residentMb();
   double after = 0;
   int rowsShown = 0;
   for (auto _ : state) {
@@ -136,7 +129,7 @@ void BM_ListScreenTenPages(benchmark::State& state) {
     }
     waitUntil([&] { return !list->loading->isAnimating(); }, 5000);
     rowsShown = list->tbl_ads->numberOfRows();
-    after = rssMegabytes();
+    after = residentMb();
   }
   state.counters["rows"] = rowsShown;
   state.counters["requests"] = double(site.count("tarvex_new_get_ads"));

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <memory>
 
+#include "ResidentMemory.h"
 #include "platform/WebView.h"
 
 namespace {
@@ -37,15 +38,6 @@ std::unique_ptr<WebView> openView(const QString& html) {
   finished.loop.exec();
   view->setDelegate(nullptr);
   return view;
-}
-
-// Resident memory in MB of a process by id, from /proc.
-double residentMb(const QString& pid) {
-  QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-  if (!status.open(QIODevice::ReadOnly)) return 0;
-  for (const QByteArray& line : status.readAll().split('\n'))
-    if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').first().toDouble() / 1024;
-  return 0;
 }
 
 // The web engine's helper processes are children of this one.

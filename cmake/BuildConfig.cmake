@@ -5,6 +5,7 @@ set(TARVEX_MAP_KEY "AIzaSyDEMO0000000000000000000000000000000" CACHE STRING "Map
 set(TARVEX_WEB_MAP_KEY "AIzaSyDEMO0000000000000000000000000000001" CACHE STRING "Map key of the ad page's embedded map")
 set(TARVEX_PUSH_APP_ID "NOT-REGISTRED" CACHE STRING "Push-notification application id")
 set(TARVEX_MAP_TILE_URL "http://127.0.0.1:8086/tiles/{z}/{x}/{y}.png" CACHE STRING "Map tile URL template")
+set(TARVEX_MAP_WEB_URL "https://www.google.com" CACHE STRING "Web map of the ad page's open-map and route links")
 set(TARVEX_MAP_SCRIPT_URL "http://127.0.0.1:8086/maps/api/js" CACHE STRING "Map script of the embedded map")
 set(TARVEX_BUNDLE_ID "ir.tarvex.app" CACHE STRING "Bundle identifier")
 set(TARVEX_GENERATED_DIR ${CMAKE_BINARY_DIR}/generated)

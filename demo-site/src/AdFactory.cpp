@@ -69,6 +69,27 @@ long long between(std::mt19937& rng, long long lo, long long hi) {
 
 Json list(const std::string& v) { return Json::array({v}); }
 
+std::string first(const Json& meta, const char* key) {
+  const auto it = meta.find(key);
+  return it != meta.end() && it->is_array() && !it->empty() && it->front().is_string() ? it->front().get<std::string>()
+                                                                                       : std::string();
+}
+
+// The ad's description as the site's editor writes it: text, a picture, a small table and a link to the ad on the
+// site.
+std::string description(const std::string& title, const Json& meta, const std::string& base, int id) {
+  const std::string page = base + "/?post_type=ad_listing&amp;p=" + std::to_string(id);
+  std::string html = "<p>" + title + ".</p>";
+  html += "<p><img src=\"" + base + "/images/ad-" + std::to_string(id) + "-desc.png\" width=\"240\"></p>";
+  html += "<table border=\"1\" cellpadding=\"4\" style=\"border-collapse: collapse;\">";
+  html += "<tr><th>شهر</th><td>" + first(meta, "cp_city") + "</td></tr>";
+  html += "<tr><th>قیمت</th><td>" + first(meta, "cp_price") + "</td></tr>";
+  html += "<tr><th>تلفن</th><td>" + first(meta, "cp__") + "</td></tr>";
+  html += "</table>";
+  html += "<p>برای دیدن و اطلاعات بیشتر تماس بگیرید یا <a href=\"" + page + "\">صفحه آگهی در سایت</a> را ببینید.</p>";
+  return html;
+}
+
 }  // namespace
 
 std::string formatPostDate(std::time_t t) {
@@ -125,8 +146,11 @@ std::vector<Json> AdFactory::make(const CategoryTree& tree) const {
     const bool sold = i % 11 == 7;
     meta["cp_ad_sold"] = list(sold ? "yes" : "no");
 
+    // The pictures come from a generator of the ad's own, so the rest of the list stays as it was.
+    rng();
+    std::mt19937 own(seed ^ static_cast<unsigned>(id));
     Json images = Json::array();
-    const int pictures = 1 + static_cast<int>(rng() % 3);
+    const int pictures = static_cast<int>(own() % 9);
     for (int k = 1; k <= pictures; ++k)
       images.push_back(base + "/images/ad-" + std::to_string(id) + "-" + std::to_string(k) + ".png");
 
@@ -139,7 +163,7 @@ std::vector<Json> AdFactory::make(const CategoryTree& tree) const {
     Json ad = Json::object();
     ad["ID"] = id;
     ad["post_title"] = title;
-    ad["post_content"] = "<p>" + title + ".</p><p>برای دیدن و اطلاعات بیشتر تماس بگیرید.</p>";
+    ad["post_content"] = description(title, meta, base, id);
     ad["post_date"] = formatPostDate(posted);
     ad["post_author"] = demoUser ? kDemoUserId : 2;
     ad["cats"] = tree.name(leaf.id);

@@ -58,19 +58,69 @@ long long adPrice(const SiteStore& s, const Json& in) {
   return price;
 }
 
+// The value an ad request carries for a field: the title and description
+// travel apart from "meta" unless the form types them otherwise.
+std::string postedValue(const Json& in, const std::string& name) {
+  if (name == "post_title" && in.contains("title")) return text(in, "title");
+  if (name == "post_content" && in.contains("desc")) return text(in, "desc");
+  const Json* meta = objectMember(in, "meta");
+  return meta ? text(*meta, name.c_str()) : "";
+}
+
+// The first field the category's form requires ("field_req" "1") that the
+// request leaves empty; "" when none. The map field is never required: an ad
+// may go without a location.
+std::string missingRequired(const SiteStore& s, int category, const Json& in) {
+  const Json& doc = s.settings;
+  const std::string key = "\"" + std::to_string(category) + "\"";
+  long long formId = -1;
+  if (doc.contains("cp_ad_forms") && doc["cp_ad_forms"].is_array())
+    for (const auto& form : doc["cp_ad_forms"])
+      if (text(form, "form_cats").find(key) != std::string::npos) {
+        formId = number(form, "id");
+        break;
+      }
+  if (formId < 0 || !doc.contains("cp_ad_meta") || !doc["cp_ad_meta"].is_array()) return "";
+  const Json* app = objectMember(doc, "app_setting");
+  const std::string mapField = app ? text(*app, "str_map_field") : "";
+  for (const auto& row : doc["cp_ad_meta"]) {
+    if (number(row, "form_id") != formId || text(row, "field_req") != "1") continue;
+    if (!doc.contains("cp_ad_fields") || !doc["cp_ad_fields"].is_array()) return "";
+    for (const auto& field : doc["cp_ad_fields"]) {
+      if (number(field, "field_id") != number(row, "field_id")) continue;
+      const std::string name = text(field, "field_name");
+      if (name != mapField && postedValue(in, name).empty()) return name;
+    }
+  }
+  return "";
+}
+
+// Puts the request's title, description and meta values on the ad; an empty
+// meta value takes the field off the ad.
+void putCustomFields(const SiteStore& s, const Json& in, Json& ad) {
+  const Json* meta = objectMember(in, "meta");
+  if (meta)
+    for (auto it = meta->begin(); it != meta->end(); ++it) {
+      const std::string value = text(*it);
+      if (!value.empty())
+        ad["post_meta"][it.key()] = metaValue(s, it.key(), value);
+      else
+        ad["post_meta"].erase(it.key());
+    }
+  ad["post_title"] = postedValue(in, "post_title");
+  ad["post_content"] = postedValue(in, "post_content");
+}
+
 Reply sendAdCustom(const SiteRequest& req, SiteStore& s) {
   const int category = static_cast<int>(number(req.in, "cats"));
   if (!req.in.is_object() || !s.tree->exists(category)) return jsonReply({{"post_id", 0}, {"order_id", -1}});
+  if (objectMember(req.in, "meta"))
+    if (const std::string missing = missingRequired(s, category, req.in); !missing.empty())
+      return jsonReply({{"post_id", 0}, {"order_id", -1}, {"msg", "required field missing: " + missing}});
   Json ad = newAd(s, static_cast<int>(number(req.in, "user")), category);
   const Json* found = objectMember(req.in, "meta");
   if (!found) return Reply{400, dump({{"error", "missing member: meta"}})};
-  const Json& meta = *found;
-  for (auto it = meta.begin(); it != meta.end(); ++it) {
-    const std::string value = text(*it);
-    if (!value.empty()) ad["post_meta"][it.key()] = metaValue(s, it.key(), value);
-  }
-  ad["post_title"] = req.in.contains("title") ? text(req.in, "title") : text(meta, "post_title");
-  ad["post_content"] = req.in.contains("desc") ? text(req.in, "desc") : text(meta, "post_content");
+  putCustomFields(s, req.in, ad);
   const int id = static_cast<int>(number(ad, "ID"));
   int orderId = -1;
   if (const long long price = adPrice(s, req.in); price > 0) {
@@ -80,6 +130,17 @@ Reply sendAdCustom(const SiteRequest& req, SiteStore& s) {
   }
   s.ads.push_back(std::move(ad));
   return jsonReply({{"post_id", id}, {"order_id", orderId}});
+}
+
+// An edit of the author's own ad, applied in place; the ad keeps its
+// category and its pictures, and an edit costs nothing.
+Reply editAdCustom(const SiteRequest& req, SiteStore& s) {
+  Json* ad = s.findAd(static_cast<int>(number(req.in, "id")));
+  const Reply refused = jsonReply({{"post_id", 0}, {"order_id", -1}});
+  if (!ad || !objectMember(req.in, "meta") || number(*ad, "post_author") != number(req.in, "user")) return refused;
+  if (!missingRequired(s, static_cast<int>(number(*ad, "cat_id")), req.in).empty()) return refused;
+  putCustomFields(s, req.in, *ad);
+  return jsonReply({{"post_id", number(*ad, "ID")}, {"order_id", -1}});
 }
 
 void putFixedFields(const SiteStore&, const Json& in, Json& ad) {
@@ -116,9 +177,14 @@ Reply editAdFixed(const SiteRequest& req, SiteStore& s) {
   return jsonReply({{"data", number(*ad, "ID")}});
 }
 
+// Only the signed-in author may mark an ad sold or delete it.
+bool ownedBySignedIn(const Json& ad, const SiteStore& s) {
+  return s.signedInUser != 0 && number(ad, "post_author") == s.signedInUser;
+}
+
 Reply setSold(const SiteRequest& req, SiteStore& s) {
   Json* ad = s.findAd(static_cast<int>(number(req.in, "id")));
-  if (!ad) return jsonReply({{"error", 0}});
+  if (!ad || !ownedBySignedIn(*ad, s)) return jsonReply({{"error", 0}});
   (*ad)["sold"] = 1;
   (*ad)["post_meta"]["cp_ad_sold"] = list("yes");
   return jsonReply({{"error", 1}});
@@ -128,6 +194,7 @@ Reply deleteAd(const SiteRequest& req, SiteStore& s) {
   const long long id = number(req.in, "id");
   for (auto it = s.ads.begin(); it != s.ads.end(); ++it) {
     if (number(*it, "ID") == id) {
+      if (!ownedBySignedIn(*it, s)) break;
       s.ads.erase(it);
       return jsonReply({{"error", 1}});
     }
@@ -137,8 +204,21 @@ Reply deleteAd(const SiteRequest& req, SiteStore& s) {
 
 }  // namespace
 
+void noteSignIn(const std::string& op, const Reply& reply, SiteStore& s) {
+  if (op != "tarvex_login" && op != "tarvex_register_without_password") return;
+  const Json answer = Json::parse(reply.body, nullptr, false);
+  if (!answer.is_object()) return;
+  if (op == "tarvex_login" && number(answer, "error") == 1 && answer.contains("user"))
+    s.signedInUser = static_cast<int>(number(answer["user"], "id"));
+  const Json& result = answer.contains("result") ? answer["result"] : Json();
+  if (op == "tarvex_register_without_password" && result.is_object() && number(result, "status") == 1 &&
+      result.contains("user"))
+    s.signedInUser = static_cast<int>(number(result["user"], "id"));
+}
+
 void addAdPostRoutes(Routes& routes) {
   routes["tarvex_send_ads_cf"] = sendAdCustom;
+  routes["tarvex_edit_ads_cf"] = editAdCustom;
   routes["tarvex_send_ads"] = sendAdFixed;
   routes["tarvex_edit_ads"] = editAdFixed;
   routes["tarvex_SET_sold"] = setSold;

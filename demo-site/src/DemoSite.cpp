@@ -11,6 +11,9 @@ namespace {
 
 constexpr size_t kMaxBody = 32 * 1024 * 1024;  // a few pictures' worth of Base64
 
+// The body of the POST being answered, for its log line: httplib logs on the thread that ran the handler.
+thread_local std::string postedBody;
+
 void send(const Reply& reply, httplib::Response& res) {
   res.status = reply.status;
   res.set_content(reply.body, reply.type.c_str());
@@ -37,7 +40,9 @@ Reply DemoSite::dispatch(const SiteRequest& req) {
   if (!req.op.empty()) {
     auto it = routes_.find(req.op);
     if (it == routes_.end()) return Reply{404, "unknown operation", "text/plain; charset=utf-8"};
-    return it->second(req, store_);
+    Reply reply = it->second(req, store_);
+    noteSignIn(req.op, reply, store_);
+    return reply;
   }
   if (req.field("post_type") == "ad_listing") return adPage(req, store_);
   if (req.path == "/api/newav") return usageReport(req, store_);
@@ -49,9 +54,22 @@ void DemoSite::mount(httplib::Server& server) {
   auto handle = [this](const httplib::Request& req, httplib::Response& res) {
     send(dispatch(parseSiteRequest(req.method, req.target, req.body)), res);
   };
+  // POST bodies are read whole here: httplib's own reading refuses form bodies over 8 KB, which a picture is.
+  auto handlePost = [this](const httplib::Request& req, httplib::Response& res, const httplib::ContentReader& read) {
+    postedBody.clear();
+    const bool whole = read([](const char* data, size_t length) {
+      postedBody.append(data, length);
+      return postedBody.size() <= kMaxBody;
+    });
+    if (!whole) {
+      send(Reply{413, "too large", "text/plain; charset=utf-8"}, res);
+      return;
+    }
+    send(dispatch(parseSiteRequest(req.method, req.target, postedBody)), res);
+  };
   server.Get("/", handle);
-  server.Post("/", handle);
-  server.Post("/api/newav", handle);
+  server.Post("/", handlePost);
+  server.Post("/api/newav", handlePost);
   server.Get(R"(/images/([A-Za-z0-9_.-]+))", [this](const httplib::Request& req, httplib::Response& res) {
     std::lock_guard lock(store_.mutex);
     send(servePicture(req.matches[1].str(), store_), res);
@@ -61,7 +79,9 @@ void DemoSite::mount(httplib::Server& server) {
          res);
   });
   server.set_logger([this](const httplib::Request& req, const httplib::Response& res) {
-    if (log_) log_(logLine(parseSiteRequest(req.method, req.target, req.body), res.status, res.body.size()));
+    const std::string& body = req.method == "POST" ? postedBody : req.body;
+    if (log_) log_(logLine(parseSiteRequest(req.method, req.target, body), res.status, res.body.size()));
+    postedBody.clear();
   });
 }
 

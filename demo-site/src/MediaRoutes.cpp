@@ -15,12 +15,11 @@ Reply uploadPicture(const SiteRequest& req, SiteStore& s) {
   Json* ad = s.findAd(static_cast<int>(number(req.in, "post")));
   std::string bytes;
   if (!ad || !decodeBase64(text(req.in, "image"), bytes)) return textReply(R"({"error":0})");
-  const std::string type = pictureType(bytes);
-  if (type.empty()) return textReply(R"({"error":0})");
+  // The app sends its pictures as JPEG only.
+  if (pictureType(bytes) != "image/jpeg") return textReply(R"({"error":0})");
   Json& images = (*ad)["images"];
   if (!images.is_array()) images = Json::array();
-  const std::string name =
-      "up-" + text(*ad, "ID") + "-" + std::to_string(images.size() + 1) + (type == "image/png" ? ".png" : ".jpg");
+  const std::string name = "up-" + text(*ad, "ID") + "-" + std::to_string(images.size() + 1) + ".jpg";
   s.pictures[name] = std::move(bytes);
   images.push_back(s.base() + "/images/" + name);
   return textReply(kPictureStored, "application/json; charset=utf-8");

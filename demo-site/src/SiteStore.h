@@ -45,6 +45,8 @@ class SiteStore {
   std::map<int, Order> orders;
   std::map<std::string, std::string> pictures;  // file name under /images/ -> bytes
 
+  // The user signed in last (a login or a guest registration); 0 for nobody.
+  int signedInUser = 0;
   int nextAdId = 0;
   int nextUserId = 0;
   int nextOrderId = 5001;

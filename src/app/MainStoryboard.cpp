@@ -5,7 +5,6 @@
 #include <QPixmap>
 
 #include "account/AccountScreens.h"
-#include "app/VCNewADPlaceholder.h"
 #include "app/VCPlaceholder.h"
 #include "app/VCSplash.h"
 #include "browse/BrowseScreens.h"
@@ -82,13 +81,6 @@ void registerScreens(Storyboard& storyboard) {
   registerFieldsScreens(storyboard);
   registerPostScreens(storyboard);
   registerAccountScreens(storyboard);
-  // Screens not built yet get stand-ins: the ad form of a category names the chosen category, the others their title.
-  if (!storyboard.hasScreen(QStringLiteral("VCNew_EditAD_Custom")))
-    storyboard.registerScreen(QStringLiteral("VCNew_EditAD_Custom"), [] { return new VCNewADPlaceholder(); });
-  const std::pair<const char*, QString> standIns[] = {{"VCFavAds", QStringLiteral("علاقه مندی ها")}};
-  for (const auto& [identifier, title] : standIns)
-    if (!storyboard.hasScreen(QString::fromLatin1(identifier)))
-      storyboard.registerScreen(QString::fromLatin1(identifier), [title] { return new VCPlaceholder(title); });
 }
 
 void registerScreens() { registerScreens(Storyboard::main()); }

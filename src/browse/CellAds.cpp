@@ -111,7 +111,7 @@ void CellAds::showPicture(const Json& ad) {
   img->setPixmap(ImageLoader::namedImage(kNoPic));
 }
 
-QString CellAds::timeText(const Json& ad, bool translated) const {
+QString CellAds::timeText(const Json& ad, bool translated) {
   // A fixed Gregorian pattern in the device's time zone, as the site writes its dates.
   const QDateTime posted = QDateTime::fromString(json::string(ad, "post_date"), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
   if (!posted.isValid()) return {};

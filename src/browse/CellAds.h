@@ -37,6 +37,9 @@ class CellAds : public TableViewCell {
 
   static constexpr int kRowHeight = 104;
 
+  // The time since the ad was posted, phrased in the interface's language when translated.
+  static QString timeText(const Json& ad, bool translated);
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -45,7 +48,6 @@ class CellAds : public TableViewCell {
   void showTitle();
   void awakeFromNib();
   void showPicture(const Json& ad);
-  QString timeText(const Json& ad, bool translated) const;
   bool isSold(const Json& ad, CellAdsOptions::SoldSource source) const;
   QString priceText(const Json& ad) const;
   void showStatus(const Json& ad);

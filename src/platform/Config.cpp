@@ -23,6 +23,7 @@ QString webMapKey() { return QStringLiteral(TARVEX_WEB_MAP_KEY); }
 QString pushAppId() { return QStringLiteral(TARVEX_PUSH_APP_ID); }
 QString mapTileUrl() { return QStringLiteral(TARVEX_MAP_TILE_URL); }
 QString mapScriptUrl() { return QStringLiteral(TARVEX_MAP_SCRIPT_URL); }
+QString mapWebUrl() { return QStringLiteral(TARVEX_MAP_WEB_URL); }
 QString bundleIdentifier() { return QStringLiteral(TARVEX_BUNDLE_ID); }
 QString bundleVersion() { return QStringLiteral(TARVEX_VERSION); }
 QString bundleName() { return QStringLiteral("tarvex"); }

@@ -14,6 +14,8 @@ QString webMapKey();
 QString pushAppId();
 QString mapTileUrl();
 QString mapScriptUrl();
+// The web map that the ad page's "open map" and "route" links lead to (no trailing /).
+QString mapWebUrl();
 QString bundleIdentifier();
 QString bundleVersion();
 QString bundleName();

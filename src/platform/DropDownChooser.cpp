@@ -57,9 +57,15 @@ void DropDownChooser::setCancelTitle(const QString& title) {
   if (cancelButton_) cancelButton_->setText(title);
 }
 
-int DropDownChooser::selectedIndex() const { return field_ ? int(items_.indexOf(field_->text())) : -1; }
+int DropDownChooser::selectedIndex() const {
+  if (!field_) return -1;
+  // Entries may share a text: the row chosen last wins while the field still shows it.
+  if (chosen_ >= 0 && chosen_ < items_.size() && items_[chosen_] == field_->text()) return chosen_;
+  return int(items_.indexOf(field_->text()));
+}
 
 void DropDownChooser::setSelectedIndex(int index) {
+  chosen_ = index;
   if (field_) field_->setText(index >= 0 && index < items_.size() ? items_[index] : QString());
 }
 
@@ -126,6 +132,7 @@ void DropDownChooser::choose() {
   const int row = picker_ ? picker_->selectedRow() : -1;
   close();
   if (row < 0 || row >= items_.size() || !field_) return;
+  chosen_ = row;
   field_->setText(items_[row]);
   emit valueChanged();
 }

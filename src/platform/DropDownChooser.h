@@ -32,7 +32,8 @@ class DropDownChooser : public QObject, private PickerViewDataSource, private Pi
   void setDoneTitle(const QString& title);
   void setCancelTitle(const QString& title);
 
-  // The first entry equal to the field's text, -1 when none is.
+  // The entry chosen last while the field shows its text, else the first entry equal to the field's text; -1
+  // when none is.
   int selectedIndex() const;
   // Chooses as code does; valueChanged is not sent.
   void setSelectedIndex(int index);
@@ -66,4 +67,5 @@ class DropDownChooser : public QObject, private PickerViewDataSource, private Pi
   PickerView* picker_ = nullptr;
   QPushButton* doneButton_ = nullptr;
   QPushButton* cancelButton_ = nullptr;
+  int chosen_ = -1;
 };

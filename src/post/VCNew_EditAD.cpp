@@ -23,6 +23,7 @@
 #include "platform/NavigationController.h"
 #include "platform/PhotoPicker.h"
 #include "platform/SystemLauncher.h"
+#include "post/AdPicture.h"
 #include "post/FormRequest.h"
 #include "post/PictureUploadBatch.h"
 #include "post/PostLog.h"
@@ -189,13 +190,9 @@ void VCNew_EditAD::clickAddPic() {
   });
 }
 
-QImage VCNew_EditAD::imageWithImage(const QImage& picture) {
-  if (picture.isNull() || picture.width() <= 0 || picture.height() <= 0) return QImage();
-  const int width = std::max(1, int(double(kPictureHeight) / picture.height() * picture.width()));
-  return ImageEncoder::drawn(picture, QSize(width, kPictureHeight), ImageEncoder::screenScale());
-}
+QImage VCNew_EditAD::imageWithImage(const QImage& picture) { return AdPicture::scaled(picture); }
 
-QString VCNew_EditAD::imageToString(const QImage& picture) { return ImageEncoder::jpegBase64(picture, 1.0); }
+QString VCNew_EditAD::imageToString(const QImage& picture) { return AdPicture::encoded(picture); }
 
 void VCNew_EditAD::picked(const QImage& picture) {
   if (arr_pics.size() >= kMaxPictures) return;

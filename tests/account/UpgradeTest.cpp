@@ -9,7 +9,10 @@
 #include "Wait.h"
 #include "account/AccountScreens.h"
 #include "account/VCUpgrade.h"
+#include "browse/BrowseScreens.h"
+#include "browse/VCShowAD.h"
 #include "core/UserRecord.h"
+#include "platform/BarButtonItem.h"
 #include "platform/BusyIndicator.h"
 #include "platform/NavigationController.h"
 #include "platform/Storyboard.h"
@@ -84,6 +87,25 @@ TEST_F(UpgradeTest, ATapOpensThePromotionsPaymentLinkForTheAdAndTheUser) {
   EXPECT_EQ(opened(), Json({{"id", 131}, {"username", "sara"}, {"pass", "p+a&ss"}}));
   EXPECT_TRUE(opener.opened().last().toString().startsWith(site.url() + "/?tarvex_payment&in="));
   ASSERT_TRUE(waitUntil([&] { return nav->topViewController() == root; }));
+}
+
+TEST_F(UpgradeTest, TheOwnersAdPageOpensThePromotionOfItsAd) {
+  registerBrowseScreens(Storyboard::main());
+  site.reply("tarvex_setting", sitedocs::settings().dump());
+  signIn({{"id", 7}, {"username", "sara"}, {"pass", "pw"}});
+  for (const bool mine : {false, true}) {
+    auto* page = qobject_cast<VCShowAD*>(Storyboard::main().instantiateViewControllerWithIdentifier("VCShowAD"));
+    page->setAD(sitedocs::ad(131));
+    page->setMyAD(mine);
+    nav = showInNavigation(page);
+    EXPECT_EQ(page->btn_upgrade->isEnabled(), mine);
+    EXPECT_EQ(page->navigationItem()->rightBarButtonItems().contains(page->btn_upgrade), mine);
+  }
+  qobject_cast<VCShowAD*>(nav->topViewController())->btn_upgrade->trigger();
+  upgrade = qobject_cast<VCUpgrade*>(nav->topViewController());
+  ASSERT_NE(upgrade, nullptr);
+  upgrade->btn_vip->click();
+  EXPECT_EQ(json::number(opened(), "id"), 131);
 }
 
 TEST_F(UpgradeTest, WithoutAnAdIdOrAPasswordTheRequestCarriesWhatThereIs) {

@@ -12,6 +12,7 @@
 #include "browse/VCMyAds.h"
 #include "browse/VCShowAD.h"
 #include "core/UserRecord.h"
+#include "platform/BarButtonItem.h"
 #include "platform/NavigationController.h"
 #include "platform/Storyboard.h"
 #include "platform/TableView.h"
@@ -89,10 +90,13 @@ TEST_F(MyAdsTest, ShowsStatusesAndOpensTheOwnersPageThenShowsItSold) {
   EXPECT_TRUE(page->myAD());
   EXPECT_EQ(json::number(page->AD(), "ID"), 2);
 
-  // Marked sold on the page: coming back asks again.
-  sold = true;
-  nav->popViewController(false);
-  ASSERT_TRUE(site.waitForRequests(2));
+  // Marked sold on the page, which then goes back: the list asks again.
+  site.handle("tarvex_SET_sold", [&sold](const FakeRequest&) {
+    sold = true;
+    return answer(Json{{"error", 1}});
+  });
+  page->btn_sale->trigger();
+  ASSERT_TRUE(waitUntil([&] { return nav->topViewController() == list; }));
   ASSERT_TRUE(waitUntil([&] { return cell(1) && !cell(1)->lbl_sold->isHidden(); }));
   EXPECT_EQ(site.count("tarvex_my_ads"), 2u);
 }

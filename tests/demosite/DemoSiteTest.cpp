@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <QImage>
 #include <QUrl>
 #include <algorithm>
 #include <functional>
@@ -17,6 +18,7 @@
 #include "DemoSite.h"
 #include "net/LinkMaker.h"
 #include "platform/Config.h"
+#include "platform/ImageEncoder.h"
 
 namespace {
 
@@ -79,6 +81,24 @@ class DemoSiteTest : public ::testing::Test {
     for (const auto& ad : everything(filter))
       if (demo::number(ad, "ID") == id) return ad;
     return nullptr;
+  }
+
+  // Every field the demo forms require besides the title and the description.
+  static Json requiredMeta(Json meta = Json::object()) {
+    for (const auto& [name, value] :
+         {std::pair{"cp_city", "تهران"}, {"cp_price", "1000"}, {"cp__", "09120000000"}, {"cp_condition", "نو"}})
+      if (!meta.contains(name)) meta[name] = value;
+    return meta;
+  }
+
+  // A picture as the app sends one: well over the 8 KB of a small form body.
+  static std::string jpegBase64() {
+    QImage picture(333, 250, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y)
+      for (int x = 0; x < picture.width(); ++x) picture.setPixel(x, y, qRgb(x * 7 % 256, y * 13 % 256, (x ^ y) % 256));
+    const std::string text = ImageEncoder::jpeg(picture, 1.0).toBase64().toStdString();
+    EXPECT_GT(text.size(), 30000u);
+    return text;
   }
 
   static std::vector<long long> ids(const Json& ads) {
@@ -287,7 +307,8 @@ TEST_F(DemoSiteTest, AdvancedSearchFiltersByRangeAndChoices) {
 }
 
 TEST_F(DemoSiteTest, PostedAdAppearsAndTakesPictures) {
-  const Json meta = {{"post_title", "میز تحریر چوبی"}, {"cp_city", "شیراز"}, {"cp_features", "آسانسور,بالکن"}};
+  const Json meta =
+      requiredMeta({{"post_title", "میز تحریر چوبی"}, {"cp_city", "شیراز"}, {"cp_features", "آسانسور,بالکن"}});
   const Json sent =
       post(lm_.getNewADS_CF(), lm_.ADParms("1", "11", "میز تحریر چوبی", "توضیح", meta, "", Json("1"), ""));
   const long long id = demo::number(sent, "post_id");
@@ -300,23 +321,73 @@ TEST_F(DemoSiteTest, PostedAdAppearsAndTakesPictures) {
   EXPECT_EQ(shown["post_meta"]["cp_features"], Json::array({"آسانسور", "بالکن"}));
   EXPECT_TRUE(listed({{"cp_city", "تبریز"}}, id).is_null());
 
-  auto splash = client_->Get("/images/splash.png");
-  ASSERT_TRUE(splash);
-  const QString image = QString::fromLatin1(QByteArray::fromStdString(splash->body).toBase64());
-  const QString upload = LinkMaker::body({{"image", image.toStdString()}, {"post", id}, {"img_id", ""}});
+  const std::string image = jpegBase64();
+  const QString upload = LinkMaker::body({{"image", image}, {"post", id}, {"img_id", ""}});
   EXPECT_EQ(postText(lm_.getNewADS_PIC(), upload), R"({"error":1})");
 
-  // Not a picture, or no such ad: anything but the success text.
-  EXPECT_NE(postText(lm_.getNewADS_PIC(), LinkMaker::body({{"image", "bm90IGEgcGljdHVyZQ=="}, {"post", id}})),
-            R"({"error":1})");
-  EXPECT_NE(postText(lm_.getNewADS_PIC(), LinkMaker::body({{"image", image.toStdString()}, {"post", 0}})),
-            R"({"error":1})");
+  // Not a picture, not a JPEG, or no such ad: anything but the success text.
+  auto splash = client_->Get("/images/splash.png");
+  ASSERT_TRUE(splash);
+  const std::string png = QByteArray::fromStdString(splash->body).toBase64().toStdString();
+  for (const Json& in : {Json{{"image", "bm90IGEgcGljdHVyZQ=="}, {"post", id}}, Json{{"image", png}, {"post", id}},
+                         Json{{"image", image}, {"post", 0}}})
+    EXPECT_NE(postText(lm_.getNewADS_PIC(), LinkMaker::body(in)), R"({"error":1})") << in.dump().substr(0, 60);
 
   const Json ad = listed({{"category", 11}}, id);
   ASSERT_EQ(ad["images"].size(), 1u);
   auto served = client_->Get(std::string(ad["images"][0]).substr(base_.size()).c_str());
   ASSERT_TRUE(served);
-  EXPECT_EQ(served->body, splash->body);
+  EXPECT_EQ(QByteArray::fromStdString(served->body).toBase64().toStdString(), image);
+}
+
+TEST_F(DemoSiteTest, AdWithoutARequiredFieldOrCategoryIsRefused) {
+  const Json full = requiredMeta();
+  for (const char* left : {"cp_price", "cp__"}) {  // both required in this form
+    Json meta = full;
+    meta.erase(left);
+    const Json sent = post(lm_.getNewADS_CF(), lm_.ADParms("1", "11", "میز", "شرح", meta, "", Json(""), ""));
+    EXPECT_EQ(demo::number(sent, "post_id"), 0) << left;
+  }
+  // The title is required; the map field never is.
+  EXPECT_EQ(
+      demo::number(post(lm_.getNewADS_CF(), lm_.ADParms("1", "11", "", "شرح", full, "", Json(""), "")), "post_id"), 0);
+  EXPECT_EQ(
+      demo::number(post(lm_.getNewADS_CF(), lm_.ADParms("1", "999", "میز", "شرح", full, "", Json(""), "")), "post_id"),
+      0);
+  // A form that types the title as its own field sends it in "meta".
+  Json inMeta = full;
+  inMeta["post_title"] = "میز";
+  EXPECT_GT(demo::number(post(lm_.getNewADS_CF(), lm_.ADParms("1", "11", QString(), "شرح", inMeta, "", Json(""), "")),
+                         "post_id"),
+            0);
+}
+
+TEST_F(DemoSiteTest, EditOfAnOwnAdChangesItInPlace) {
+  const Json sent = post(lm_.getNewADS_CF(),
+                         lm_.ADParms("1", "11", "میز", "قدیمی", requiredMeta({{"cp_rooms", "2"}}), "", Json(""), ""));
+  const long long id = demo::number(sent, "post_id");
+  ASSERT_GT(id, 0);
+  const auto editBody = [&](const char* user, long long adId) {
+    Json in = Json::parse(lm_.ADParms(user, "11", "میز نو", "تازه", requiredMeta({{"cp_rooms", ""}}), "", Json(""), "")
+                              .mid(3)
+                              .toStdString());
+    in["id"] = adId;
+    return LinkMaker::body(in);
+  };
+  // Someone else's ad, or none: refused and unchanged.
+  EXPECT_EQ(demo::number(post(lm_.getEditADS_CF(), editBody("2", id)), "post_id"), 0);
+  EXPECT_EQ(demo::number(post(lm_.getEditADS_CF(), editBody("1", 99999)), "post_id"), 0);
+  EXPECT_EQ(listed({{"category", 11}}, id)["post_title"], "میز");
+
+  const Json edited = post(lm_.getEditADS_CF(), editBody("1", id));
+  EXPECT_EQ(demo::number(edited, "post_id"), id);
+  const Json ad = listed({{"category", 11}}, id);
+  EXPECT_EQ(ad["post_title"], "میز نو");
+  EXPECT_EQ(ad["post_content"], "تازه");
+  EXPECT_FALSE(ad["post_meta"].contains("cp_rooms"));
+  // Changed, not copied.
+  const std::vector<long long> listedIds = ids(everything({{"category", 11}}));
+  EXPECT_EQ(std::count(listedIds.begin(), listedIds.end(), id), 1);
 }
 
 TEST_F(DemoSiteTest, FixedFormAdsAreStoredAndOnlyTheirAuthorEditsThem) {
@@ -353,7 +424,7 @@ TEST_F(DemoSiteTest, FixedFormAdsAreStoredAndOnlyTheirAuthorEditsThem) {
 
 TEST_F(DemoSiteTest, PaidAdWaitsForItsPayment) {
   const Json sent =
-      post(lm_.getNewADS_CF(), lm_.ADParms("1", "21", "خودرو ویژه", "", Json::object(), "1", Json(""), ""));
+      post(lm_.getNewADS_CF(), lm_.ADParms("1", "21", "خودرو ویژه", "", requiredMeta(), "1", Json(""), ""));
   const long long id = demo::number(sent, "post_id");
   const long long order = demo::number(sent, "order_id");
   ASSERT_GT(order, 0);
@@ -410,7 +481,7 @@ TEST_F(DemoSiteTest, LoginRegistrationAndOwnAds) {
   const Json nima = post(lm_.getLogin(), lm_.LoginParms("نیما", pass));
   ASSERT_EQ(demo::number(nima, "error"), 1);
   const Json sent = post(lm_.getNewADS_CF(), lm_.ADParms(QString::number(demo::number(nima["user"], "id")), "31",
-                                                         "گوشی", "", Json::object(), "", Json(""), ""));
+                                                         "گوشی", "", requiredMeta(), "", Json(""), ""));
   const QString record = QString::fromStdString(nima["user"].dump(2));
   EXPECT_EQ(ids(get(lm_.getUserADS(record))), std::vector<long long>{demo::number(sent, "post_id")});
 
@@ -440,18 +511,31 @@ TEST_F(DemoSiteTest, LoginRegistrationAndOwnAds) {
   }
 }
 
-TEST_F(DemoSiteTest, SoldAndDeletedAds) {
-  const long long id = demo::number(everything(Json::object())[5], "ID");
-  EXPECT_EQ(demo::number(get(lm_.getsetSold(static_cast<int>(id))), "error"), 1);
+TEST_F(DemoSiteTest, OnlyTheSignedInAuthorMarksSoldOrDeletes) {
+  const Json listedAds = everything(Json::object());
+  const auto byDemo = std::find_if(listedAds.begin(), listedAds.end(),
+                                   [](const Json& ad) { return demo::number(ad, "post_author") == 1; });
+  ASSERT_NE(byDemo, listedAds.end());
+  const int id = static_cast<int>(demo::number(*byDemo, "ID"));
+
+  // Nobody signed in, then somebody else: refused, and the ad stays as it was.
+  EXPECT_EQ(demo::number(get(lm_.getsetSold(id)), "error"), 0);
+  EXPECT_EQ(demo::number(post(lm_.getLogin(), lm_.LoginParms("sara", "sara-pass")), "error"), 1);
+  EXPECT_EQ(demo::number(get(lm_.getsetSold(id)), "error"), 0);
+  EXPECT_EQ(demo::number(get(lm_.getRemove(id)), "error"), 0);
+  EXPECT_EQ(everything(Json::object()).size(), listedAds.size());
+
+  EXPECT_EQ(demo::number(post(lm_.getLogin(), lm_.LoginParms("demo", "demo123")), "error"), 1);
+  EXPECT_EQ(demo::number(get(lm_.getsetSold(id)), "error"), 1);
   const Json all = everything(Json::object());
   const auto it = std::find_if(all.begin(), all.end(), [&](const Json& ad) { return demo::number(ad, "ID") == id; });
   ASSERT_NE(it, all.end());
   EXPECT_EQ(demo::number(*it, "sold"), 1);
   EXPECT_EQ((*it)["post_meta"]["cp_ad_sold"][0], "yes");
 
-  EXPECT_EQ(demo::number(get(lm_.getRemove(static_cast<int>(id))), "error"), 1);
+  EXPECT_EQ(demo::number(get(lm_.getRemove(id)), "error"), 1);
   EXPECT_EQ(everything(Json::object()).size(), all.size() - 1);
-  EXPECT_EQ(demo::number(get(lm_.getRemove(static_cast<int>(id))), "error"), 0);
+  EXPECT_EQ(demo::number(get(lm_.getRemove(id)), "error"), 0);
   EXPECT_EQ(demo::number(get(lm_.getsetSold(99999)), "error"), 0);
 }
 

@@ -1,0 +1,50 @@
+#include "browse/AdPictures.h"
+
+#include "browse/BrowseLog.h"
+#include "net/LinkMaker.h"
+
+void AdPictures::setTexts(const QStringList& texts) {
+  texts_ = texts;
+  urls_.clear();
+  for (const QString& text : texts) urls_.push_back(QUrl(LinkMaker::escape(text), QUrl::StrictMode));
+}
+
+void AdPictures::configure(PhotoReel* reel, PhotoReelImageView::ContentMode mode) {
+  reel->setPlaceholder(QStringLiteral("no-pic"));
+  reel->setDatasource(this);
+  reel->setDelegate(this);
+  reel->setDelay(4.0);
+  reel->setTransitionDuration(0.5);
+  reel->setTransitionType(PhotoReel::HorizontalSlide);
+  reel->setImagesContentMode(mode);
+  reel->addGesture(PhotoReel::SwipesAndClick);
+}
+
+int AdPictures::slideShowImagesNumber(PhotoReel*) { return int(urls_.size()); }
+
+PhotoReelItem AdPictures::slideShowObjectAtIndex(PhotoReel*, int index) {
+  return index >= 0 && index < int(urls_.size()) ? urls_[size_t(index)] : QUrl();
+}
+
+void AdPictures::slideShowWillShowNext(PhotoReel* reel) {
+  qCDebug(lcBrowse) << "slideShowWillShowNext, index :" << reel->currentIndex();
+}
+
+void AdPictures::slideShowWillShowPrevious(PhotoReel* reel) {
+  qCDebug(lcBrowse) << "slideShowWillShowPrevious, index :" << reel->currentIndex();
+}
+
+void AdPictures::slideShowDidShowNext(PhotoReel* reel) {
+  qCDebug(lcBrowse) << "slideShowDidShowNext, index :" << reel->currentIndex();
+  if (onMoved) onMoved(reel);
+}
+
+void AdPictures::slideShowDidShowPrevious(PhotoReel* reel) {
+  qCDebug(lcBrowse) << "slideShowDidShowPrevious, index :" << reel->currentIndex();
+  if (onMoved) onMoved(reel);
+}
+
+void AdPictures::slideShowDidClick(PhotoReel* reel) {
+  qCDebug(lcBrowse) << "slideShowDidShowClick, index :" << reel->currentIndex();
+  if (onClick) onClick(reel);
+}
