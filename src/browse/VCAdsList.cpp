@@ -1,7 +1,5 @@
 #include "browse/VCAdsList.h"
 
-#include <QApplication>
-
 #include "browse/VCShowAD.h"
 #include "core/AppSetting.h"
 #include "core/BarStyle.h"
@@ -9,7 +7,6 @@
 #include "core/PrefSetting.h"
 #include "i18n/DicSession.h"
 #include "i18n/m_ml_Dic.h"
-#include "platform/BarButtonAppearance.h"
 #include "platform/BarButtonItem.h"
 #include "platform/BusyIndicator.h"
 #include "platform/NavigationController.h"
@@ -74,7 +71,6 @@ void VCAdsList::setAppreance() {
   prf.setAllFonts(lblCat, 12);
   loading->setColor(settings.getColor(QStringLiteral("clr_act_bg")));
 
-  const QColor actText = settings.getColor(QStringLiteral("clr_act_text"));
   if (TabBarController* tabs = tabBarController()) {
     tabs->tabBar()->setBackgroundColor(settings.getColor(QStringLiteral("clr_tab_bg")));
     tabs->tabBar()->setTintColor(settings.getColor(QStringLiteral("clr_tab_text")));
@@ -85,19 +81,12 @@ void VCAdsList::setAppreance() {
       screen->tabBarItem()->setFont(PrefSetting::getFont(10));
     }
   }
-  if (NavigationController* nav = navigationController())
-    nav->navigationBar()->setTitleTextAttributes(actText, PrefSetting::getFont(19));
-
-  const QFont itemFont = PrefSetting::getFont(15);
-  BarButtonAppearance::shared().setColor(actText);
-  BarButtonAppearance::shared().setFont(itemFont);
-  btn_send->setTitleTextAttributes(actText, itemFont);
-  const QString appName = QApplication::applicationDisplayName();
-  btn_appname->setTitle(appName.isEmpty() ? QCoreApplication::applicationName() : appName);
-  btn_appname->setTitleTextAttributes(actText, itemFont);
-
-  BarStyle().setTabBarStyle(this);
-  BarStyle().setNavigationStyle(this);
+  const BarStyle style;
+  style.setScreenBarStyle(this);
+  style.setItemStyle(btn_send);
+  style.setAppNameItem(btn_appname);
+  style.setTabBarStyle(this);
+  style.setNavigationStyle(this);
 }
 
 void VCAdsList::prepareViewForFilters() {

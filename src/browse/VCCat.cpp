@@ -1,18 +1,13 @@
 #include "browse/VCCat.h"
 
-#include <QApplication>
-
 #include "browse/VCCatADList.h"
 #include "core/AppSetting.h"
 #include "core/BarStyle.h"
-#include "core/PrefSetting.h"
 #include "fields/CellCat.h"
 #include "i18n/m_ml_Dic.h"
-#include "platform/BarButtonAppearance.h"
 #include "platform/BarButtonItem.h"
 #include "platform/BusyIndicator.h"
 #include "platform/ImageLoader.h"
-#include "platform/NavigationController.h"
 #include "platform/TableView.h"
 #include "ui_VCCat.h"
 
@@ -37,17 +32,11 @@ void VCCat::viewDidLoad() {
 void VCCat::setAppreance() {
   AppSetting settings;
   loading->setColor(settings.getColor(QStringLiteral("clr_act_bg")));
-  const QColor actText = settings.getColor(QStringLiteral("clr_act_text"));
-  if (NavigationController* nav = navigationController())
-    nav->navigationBar()->setTitleTextAttributes(actText, PrefSetting::getFont(19));
-  const QFont itemFont = PrefSetting::getFont(15);
-  BarButtonAppearance::shared().setColor(actText);
-  BarButtonAppearance::shared().setFont(itemFont);
-  const QString appName = QApplication::applicationDisplayName();
-  btn_appname->setTitle(appName.isEmpty() ? QCoreApplication::applicationName() : appName);
-  btn_appname->setTitleTextAttributes(actText, itemFont);
-  BarStyle().setTabBarStyle(this);
-  BarStyle().setNavigationStyle(this);
+  const BarStyle style;
+  style.setScreenBarStyle(this);
+  style.setAppNameItem(btn_appname);
+  style.setTabBarStyle(this);
+  style.setNavigationStyle(this);
 }
 
 TableViewCell* VCCat::cellForRow(TableView* tableView, int row) {

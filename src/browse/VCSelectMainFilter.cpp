@@ -23,6 +23,8 @@ void VCSelectMainFilter::loadView() {
   ui.setupUi(this);
   picker = ui.picker;
   btnSelect = ui.btnSelect;
+  wheel = new TextWheel(picker, PrefSetting::getFont(14));
+  wheel->setLabelHook([](QLabel* label) { m_ml_Dic().viewTranslater(label); });
   connect(btnSelect, &QPushButton::clicked, this, &VCSelectMainFilter::clickSelect);
 }
 
@@ -35,12 +37,8 @@ void VCSelectMainFilter::viewDidLoad() {
   setTitle(m_ml_Dic::translated(QStringLiteral("انتخاب %@"))
                .replace(QStringLiteral("%@"), m_ml_Dic::translated(json::text(&title))));
   m_ml_Dic().vcTranslate(this);
-  selectedRow_ = 0;
   PickerScreenStyle::colourSelectButton(btnSelect);
-  picker->setDataSource(this);
-  picker->setDelegate(this);
-  picker->reloadAllComponents();
-  picker->selectRow(0);
+  wheel->setRows(stateNames_);
 }
 
 void VCSelectMainFilter::viewDidAppear(bool animated) {
@@ -48,30 +46,13 @@ void VCSelectMainFilter::viewDidAppear(bool animated) {
   picker->setFocus();
 }
 
-int VCSelectMainFilter::numberOfRows(PickerView* picker) {
-  (void)picker;
-  return int(stateNames_.size());
-}
-
-QWidget* VCSelectMainFilter::viewForRow(PickerView* picker, int row, QWidget* reusingView) {
-  (void)picker;
-  QLabel* label = PickerScreenStyle::rowLabel(reusingView);
-  label->setText(stateNames_.value(row));
-  m_ml_Dic().viewTranslater(label);
-  return label;
-}
-
-void VCSelectMainFilter::didSelectRow(PickerView* picker, int row) {
-  (void)picker;
-  selectedRow_ = row;
-}
-
 void VCSelectMainFilter::clickSelect() {
   const QString key = QStringLiteral("selected_main_filter");
   // With no values (the settings name no main-filter field) there is nothing to choose: the stored choice goes, and
   // the list reads "all" again.
-  if (selectedRow_ >= 0 && selectedRow_ < stateNames_.size())
-    PrefSetting().WriteKey(key, stateNames_.at(selectedRow_));
+  const int row = wheel->selectedRow();
+  if (row >= 0 && row < stateNames_.size())
+    PrefSetting().WriteKey(key, stateNames_.at(row));
   else
     UserDefaults::standard().remove(key);
   TabBarController* tabs = tabBarController();

@@ -6,6 +6,8 @@
 
 #include "core/AppSetting.h"
 #include "core/PrefSetting.h"
+#include "platform/BarButtonAppearance.h"
+#include "platform/BarButtonItem.h"
 #include "platform/NavigationBar.h"
 #include "platform/NavigationController.h"
 #include "platform/TabBar.h"
@@ -20,6 +22,29 @@ void BarStyle::setNavigationStyle(ViewController* screen) const {
   bar->setBarTintColor(AppSetting().getColor(QStringLiteral("clr_act_bg")));
   bar->setTintColor(AppSetting().getColor(QStringLiteral("clr_act_text")));
   bar->setTitleTextAttributes(AppSetting().getColor(QStringLiteral("clr_act_text")), PrefSetting::getFont(17));
+}
+
+void BarStyle::setScreenBarStyle(ViewController* screen) const {
+  AppSetting settings;
+  const QColor text = settings.getColor(QStringLiteral("clr_act_text"));
+  if (NavigationController* navigation = screen ? screen->navigationController() : nullptr) {
+    NavigationBar* bar = navigation->navigationBar();
+    bar->setBarTintColor(settings.getColor(QStringLiteral("clr_act_bg")));
+    bar->setTintColor(text);
+    bar->setTitleTextAttributes(text, PrefSetting::getFont(19));
+  }
+  BarButtonAppearance::shared().setColor(text);
+  BarButtonAppearance::shared().setFont(PrefSetting::getFont(15));
+}
+
+void BarStyle::setItemStyle(BarButtonItem* item) const {
+  item->setTitleTextAttributes(AppSetting().getColor(QStringLiteral("clr_act_text")), PrefSetting::getFont(15));
+}
+
+void BarStyle::setAppNameItem(BarButtonItem* item) const {
+  const QString name = QApplication::applicationDisplayName();
+  item->setTitle(name.isEmpty() ? QCoreApplication::applicationName() : name);
+  setItemStyle(item);
 }
 
 void BarStyle::setTabBarStyle(ViewController* screen) const {

@@ -5,19 +5,11 @@
 
 #include "core/AppSetting.h"
 #include "core/PrefSetting.h"
+#include "platform/TextWheel.h"
 
 namespace PickerScreenStyle {
 
-QLabel* rowLabel(QWidget* reusingView) {
-  auto* label = qobject_cast<QLabel*>(reusingView);
-  if (label) return label;
-  label = new QLabel();
-  label->setFont(PrefSetting::getFont(14));
-  label->setAlignment(Qt::AlignCenter);
-  label->setWordWrap(false);
-  label->setTextFormat(Qt::PlainText);
-  return label;
-}
+QLabel* rowLabel(QWidget* reusingView) { return TextWheel::rowLabel(reusingView, PrefSetting::getFont(14)); }
 
 void colourSelectButton(QPushButton* button) {
   AppSetting settings;

@@ -10,8 +10,8 @@
 #include "platform/Window.h"
 
 CVField::CVField(int height, QWidget* parent) : QWidget(parent) {
-  resize(fieldWidth(), height);
-  setFixedHeight(height);
+  // Fixed, so a host's stack never shrinks a view to its hint and hides the chosen value.
+  setFixedSize(fieldWidth(), height);
 }
 
 int CVField::fieldWidth() {

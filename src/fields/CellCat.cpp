@@ -1,8 +1,7 @@
 #include "fields/CellCat.h"
 
-#include <QApplication>
-
 #include "core/PrefSetting.h"
+#include "platform/IconSide.h"
 #include "platform/ImageLoader.h"
 #include "platform/TableView.h"
 #include "ui_CellCat.h"
@@ -15,9 +14,7 @@ CellCat::CellCat(QWidget* parent) : TableViewCell(kReuseIdentifier, parent) {
   lbl_title = ui.lbl_title;
   img = ui.img;
   PrefSetting().setAllFonts(lbl_title, 14);
-  // Every name on the icon's side, whatever its script: a site's Persian names in an English interface too.
-  lbl_title->setAlignment(Qt::AlignAbsolute | Qt::AlignVCenter |
-                          (QApplication::isRightToLeft() ? Qt::AlignRight : Qt::AlignLeft));
+  IconSide::align(lbl_title);
 }
 
 CellCat* CellCat::dequeue(TableView* table) {

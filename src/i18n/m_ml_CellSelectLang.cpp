@@ -1,8 +1,8 @@
 #include "i18n/m_ml_CellSelectLang.h"
 
-#include <QApplication>
 #include <QLabel>
 
+#include "platform/IconSide.h"
 #include "ui_m_ml_CellSelectLang.h"
 
 const QString m_ml_CellSelectLang::kReuseIdentifier = QStringLiteral("m-ml-CellSelectLang");
@@ -12,7 +12,5 @@ m_ml_CellSelectLang::m_ml_CellSelectLang(QWidget* parent) : TableViewCell(kReuse
   ui.setupUi(this);
   lbl = ui.lbl;
   img = ui.img;
-  // Every title on the icon's side, whatever the script of the title itself.
-  lbl->setAlignment(Qt::AlignAbsolute | Qt::AlignVCenter |
-                    (QApplication::isRightToLeft() ? Qt::AlignRight : Qt::AlignLeft));
+  IconSide::align(lbl);
 }

@@ -74,24 +74,47 @@ const Json* UserDefaults::find(const QString& key) const {
 }
 
 void UserDefaults::set(const QString& key, const Json& value, bool flush) {
-  values_[ss(key)] = value;
-  dirty_ = true;
-  revision_ = nextRevision();
+  const std::string name = ss(key);
+  auto it = values_.find(name);
+  if (it == values_.end() || *it != value) {
+    values_[name] = value;
+    changed(name);
+  }
   if (flush) synchronize();
 }
 
 void UserDefaults::remove(const QString& key) {
-  values_.erase(ss(key));
+  const std::string name = ss(key);
+  if (values_.erase(name)) changed(name);
+  synchronize();
+}
+
+void UserDefaults::changed(const std::string& key) {
+  texts_.erase(key);
   dirty_ = true;
   revision_ = nextRevision();
-  synchronize();
+}
+
+std::string UserDefaults::text() {
+  // The same bytes as dumping the whole store, with unchanged values taken from their kept text.
+  const auto dump = [](const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::replace); };
+  std::string out = "{";
+  for (const auto& [key, value] : values_.items()) {
+    if (out.size() > 1) out += ',';
+    out += dump(Json(key));
+    out += ':';
+    auto kept = texts_.find(key);
+    if (kept == texts_.end()) kept = texts_.emplace(key, dump(value)).first;
+    out += kept->second;
+  }
+  out += '}';
+  return out;
 }
 
 bool UserDefaults::synchronize() {
   if (!dirty_) return true;
-  const std::string text = values_.dump(-1, ' ', false, Json::error_handler_t::replace);
   QString error;
-  if (!OwnerOnlyFile::write(path_, QByteArray::fromStdString(text), &error)) {
+  if (!OwnerOnlyFile::write(path_, QByteArray::fromStdString(text()), &error)) {
     qCWarning(lcPlatform).noquote() << "User defaults not written:" << error;
     return false;
   }
@@ -101,6 +124,7 @@ bool UserDefaults::synchronize() {
 
 void UserDefaults::clear() {
   values_ = Json::object();
+  texts_.clear();
   dirty_ = true;
   revision_ = nextRevision();
   synchronize();

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <string>
+#include <unordered_map>
 
 #include "platform/Json.h"
 
@@ -19,7 +21,8 @@ class UserDefaults {
 
   // The stored value, or nullptr when the key holds nothing.
   const Json* find(const QString& key) const;
-  // Stores the value; flush writes the file at once, else the change waits for the next flush.
+  // Stores the value; flush writes the file at once, else the change waits for the next flush. A value equal to the
+  // stored one changes nothing: no write, the same revision.
   void set(const QString& key, const Json& value, bool flush = true);
   void remove(const QString& key);
   // Writes pending changes; false (with a log line) when the file could not be written.
@@ -33,8 +36,12 @@ class UserDefaults {
 
  private:
   void load();
+  void changed(const std::string& key);
+  std::string text();
   QString path_;
   Json values_ = Json::object();
+  // Each value's JSON text as last written, so a write serialises only what changed since.
+  std::unordered_map<std::string, std::string> texts_;
   bool dirty_ = false;
   quint64 revision_;
 };

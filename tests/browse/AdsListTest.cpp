@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QScrollBar>
 #include <atomic>
 #include <mutex>
 
@@ -179,8 +180,9 @@ TEST_F(AdsListTest, ChoosingAnotherMainFilterValueStartsTheListAgain) {
   list->vMainFilter->click();
   picker = qobject_cast<VCSelectMainFilter*>(nav->topViewController());
   ASSERT_NE(picker, nullptr);
-  picker->picker->selectRow(2);
-  picker->didSelectRow(picker->picker, 2);  // the wheel came to rest there
+  // Turned as a user does; the wheel comes to rest on the row.
+  picker->picker->verticalScrollBar()->setValue(2 * picker->picker->rowHeight());
+  ASSERT_TRUE(waitUntil([&] { return picker->wheel->selectedRow() == 2; }));
   picker->btnSelect->click();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(PrefSetting().ReadKey("selected_main_filter"), "مشهد");

@@ -115,7 +115,7 @@ class SearchProTest : public AppFixture {
     auto* wheel = qobject_cast<VCSingleChoice*>(nav->topViewController());
     ASSERT_NE(wheel, nullptr);
     wheel->picker->selectRow(row);
-    wheel->didSelectRow(wheel->picker, row);
+    wheel->wheel->didSelectRow(wheel->picker, row);  // the wheel came to rest there
     wheel->btnSelect->click();
     flushDeletes();
     ASSERT_EQ(nav->topViewController(), form);

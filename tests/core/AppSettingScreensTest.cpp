@@ -12,6 +12,8 @@
 #include "core/ImagePreload.h"
 #include "core/NewAdEntry.h"
 #include "core/PrefSetting.h"
+#include "platform/BarButtonAppearance.h"
+#include "platform/BarButtonItem.h"
 #include "platform/ImageLoader.h"
 #include "platform/NavigationBar.h"
 #include "platform/NavigationController.h"
@@ -42,7 +44,20 @@ TEST_F(AppSettingScreensTest, BarsTakeTheSettingsColours) {
   tabs.resize(390, 844);
   tabs.show();
 
+  // A screen's own styling comes first, then the navigation style settles the title at 17.
+  BarStyle().setScreenBarStyle(first);
+  EXPECT_EQ(nav->navigationBar()->barTintColor(), QColor("#112233"));
+  EXPECT_EQ(nav->navigationBar()->titleFont()->pointSize(), PrefSetting::getFont(19).pointSize());
+  EXPECT_EQ(BarButtonAppearance::shared().color(), QColor("#ffffff"));
+  EXPECT_EQ(BarButtonAppearance::shared().font()->pointSize(), PrefSetting::getFont(15).pointSize());
+  BarButtonItem appName(QString(), first);
+  BarStyle().setAppNameItem(&appName);
+  EXPECT_FALSE(appName.title().isEmpty());
+  EXPECT_EQ(appName.font()->pointSize(), PrefSetting::getFont(15).pointSize());
+  BarButtonAppearance::shared().reset();
+
   BarStyle().setNavigationStyle(first);
+  EXPECT_EQ(nav->navigationBar()->titleFont()->pointSize(), PrefSetting::getFont(17).pointSize());
   EXPECT_EQ(nav->navigationBar()->barTintColor(), QColor("#112233"));
   EXPECT_EQ(nav->navigationBar()->tintColor(), QColor("#ffffff"));
   EXPECT_EQ(nav->navigationBar()->titleColor(), QColor("#ffffff"));
@@ -53,6 +68,8 @@ TEST_F(AppSettingScreensTest, BarsTakeTheSettingsColours) {
 
   // A screen outside any bar is left alone.
   ViewController alone;
+  BarStyle().setScreenBarStyle(&alone);
+  BarButtonAppearance::shared().reset();
   BarStyle().setNavigationStyle(&alone);
   BarStyle().setTabBarStyle(&alone);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -74,6 +75,48 @@ TEST_F(UserDefaultsTest, EveryKindOfValueSurvivesARestartInAStoreOfItsOwn) {
   ASSERT_NE(reread.find(QStringLiteral("v")), nullptr);
   EXPECT_EQ(*reread.find(QStringLiteral("v")), value);
   EXPECT_EQ(reread.find(QStringLiteral("gone")), nullptr);
+}
+
+TEST_F(UserDefaultsTest, AnUnchangedValueLeavesTheFileAloneAndAChangeIsOnDiskAtOnce) {
+  const QString file = QFileInfo(path()).dir().filePath(QStringLiteral("unchanged.json"));
+  QFile::remove(file);
+  const auto onDisk = [&] {
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  };
+  const QDateTime old(QDate(2001, 2, 3), QTime(4, 5, 6), Qt::UTC);
+  const auto markOld = [&] {
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.setFileTime(old, QFileDevice::FileModificationTime));
+  };
+  const QString big = QString(QStringLiteral("{\"cp_ad_fields\":[\"برچسب\"]}")).repeated(2000);
+  const Json values[] = {Json(ss(big)), Json::parse(R"([{"ID":"1","slug":"fa"}])"), Json::parse(R"({"a":null})")};
+
+  UserDefaults store(file);
+  for (const Json& value : values) store.set(QStringLiteral("k") + QString::number(&value - values), value);
+  markOld();
+  const QByteArray before = onDisk();
+  const quint64 revision = store.revision();
+  for (const Json& value : values) {
+    SCOPED_TRACE(value.dump().substr(0, 40));
+    store.set(QStringLiteral("k") + QString::number(&value - values), Json(value));
+    EXPECT_EQ(QFileInfo(file).lastModified(), old);
+    EXPECT_EQ(onDisk(), before);
+    EXPECT_EQ(store.revision(), revision);  // what readers derived from the value stays good
+  }
+  store.remove(QStringLiteral("never stored"));
+  EXPECT_EQ(QFileInfo(file).lastModified(), old);
+
+  // Changes reach the file before the call returns, beside the values kept as they were.
+  store.set(QStringLiteral("k1"), Json::array());
+  EXPECT_NE(store.revision(), revision);
+  Json expected = {{"k0", values[0]}, {"k1", Json::array()}, {"k2", values[2]}};
+  EXPECT_EQ(json::parse(onDisk().toStdString()), expected);
+  store.remove(QStringLiteral("k0"));
+  expected.erase("k0");
+  EXPECT_EQ(json::parse(onDisk().toStdString()), expected);
+  QFile::remove(file);
 }
 
 }  // namespace

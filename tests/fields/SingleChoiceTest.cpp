@@ -24,7 +24,7 @@ class SingleChoiceTest : public FieldsTest {
   // Turns the wheel as a user does, and lets it come to rest on the row.
   static bool turnTo(VCSingleChoice* picker, int row) {
     picker->picker->verticalScrollBar()->setValue(row * picker->picker->rowHeight());
-    return waitUntil([&] { return picker->selected == row; });
+    return waitUntil([&] { return picker->wheel->selectedRow() == row; });
   }
   void choose(VCSingleChoice* picker) {
     picker->btnSelect->click();

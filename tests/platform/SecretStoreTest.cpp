@@ -61,7 +61,8 @@ TEST_F(KeyringSecretStoreTest, WritesAreCurrentAtOnceAndNeverRunOtherEventsMeanw
   store.preload({key});
 
   bool otherEventRan = false;
-  QTimer::singleShot(0, [&] { otherEventRan = true; });
+  QObject scope;  // the check goes with the flag it writes, run or not
+  QTimer::singleShot(0, &scope, [&] { otherEventRan = true; });
   EXPECT_TRUE(store.write(key, QStringLiteral("first")));
   EXPECT_TRUE(store.write(key, QStringLiteral("second")));
   QString value;
@@ -113,7 +114,8 @@ TEST_F(KeyringSecretStoreTest, TheSystemKeyringIsNeverWaitedForOutsideThePreload
   {
     KeyringSecretStore store(QStringLiteral("tarvex-test"), std::make_unique<FileSecretStore>(file));
     bool otherEventRan = false;
-    QTimer::singleShot(0, [&] { otherEventRan = true; });
+    QObject scope;  // the check goes with the flag it writes, run or not
+    QTimer::singleShot(0, &scope, [&] { otherEventRan = true; });
     EXPECT_TRUE(store.write(key, QStringLiteral("secret")));
     QString value;
     EXPECT_TRUE(store.read(key, &value));

@@ -7,6 +7,7 @@
 #include "AdFormFixture.h"
 #include "OrientedJpeg.h"
 #include "platform/DropDownChooser.h"
+#include "platform/Window.h"
 
 namespace {
 
@@ -118,6 +119,14 @@ TEST_F(AdFormCheckTest, GuestsGetTheEmailFieldAndUsersDoNot) {
   logIn();
   open();
   EXPECT_FALSE(form->stack->arrangedViews().contains(form->view_email));
+}
+
+TEST_F(AdFormCheckTest, FieldViewsSpanTheWindowLess30SoAChosenValueShows) {
+  open();
+  ASSERT_TRUE(waitUntil([&] { return form->isVisible(); }));
+  view<CVSelectValue>("cp_city")->afterSelect("اصفهان");
+  for (CVField* v : form->arr_views)
+    EXPECT_EQ(v->width(), window->width() - 30) << json::text(v->data_field, "field_name").toStdString();
 }
 
 TEST_F(AdFormCheckTest, PricedPartsFollowTheSettings) {
