@@ -42,7 +42,8 @@ int VCOrderDetail::numberOfRows(TableView* tableView) {
 
 TableViewCell* VCOrderDetail::cellForRow(TableView* tableView, int row) {
   auto* cell = CellPaymentMethods::dequeue(tableView);
-  cell->lblTitle->setText(Translate(json::text(arr_pay_methods[size_t(row)], "title")));
+  // The rows come after the screen was translated.
+  cell->lblTitle->setText(m_ml_Dic::translated(Translate(json::text(arr_pay_methods[size_t(row)], "title"))));
   return cell;
 }
 

@@ -12,6 +12,8 @@
 #include "account/VCOrderDetail.h"
 #include "account/VCPeyment.h"
 #include "core/UserSetting.h"
+#include "i18n/m_ml_Dic.h"
+#include "i18n/m_ml_Setting.h"
 #include "net/ParseData.h"
 #include "platform/NavigationController.h"
 #include "platform/Storyboard.h"
@@ -80,6 +82,14 @@ TEST_F(PaymentTest, GatewaysShowTheirNamesWithTheThreeKnownOnesInPersian) {
   const QStringList shown = {rowTitle(0), rowTitle(1), rowTitle(2), rowTitle(3), rowTitle(4)};
   EXPECT_EQ(shown, QStringList({"درگاه ذرین پال", "پی پال", "واریز به حساب", "Zarinpal", ""}));
   EXPECT_TRUE(nav->topViewController()->navigationItem()->hidesBackButton());
+}
+
+TEST_F(PaymentTest, GatewayNamesFollowTheSelectedLanguage) {
+  m_ml_Dic().updateDic(qs(sitedocs::translations(2, {{"درگاه ذرین پال", "Zarinpal gateway"}}).dump()));
+  m_ml_Setting().setLang("en", 2, "ltr");
+  showChoice();
+  EXPECT_EQ(rowTitle(0), "Zarinpal gateway");
+  EXPECT_EQ(rowTitle(3), "Zarinpal");
 }
 
 TEST_F(PaymentTest, PayingAsksForAGatewayFirst) {
