@@ -68,8 +68,8 @@ Reply orderPayment(const SiteRequest& req, SiteStore& s) {
   }
   return htmlPage(200, "پرداخت با موفقیت انجام شد",
                   "<p>سفارش " + std::to_string(order->first) + " — " + std::to_string(order->second.amount) +
-                      " تومان — " + htmlEscape(gateway) + "</p><p>آگهی: " + htmlEscape(text(*ad, "post_title")) +
-                      "</p>");
+                      " تومان — " + htmlEscape(gateway) + "</p><p>کاربر: " + htmlEscape(text(*user, "username")) +
+                      "</p><p>آگهی: " + htmlEscape(text(*ad, "post_title")) + "</p>");
 }
 
 // The promotion links: {"id","username","pass"} in "in"; featuring or moving an

@@ -4,7 +4,7 @@
 #include <QPushButton>
 #include <memory>
 
-#include "account/ScreenRequests.h"
+#include "net/RoutedRequests.h"
 #include "platform/ViewController.h"
 
 class BusyIndicator;
@@ -39,7 +39,7 @@ class VCLogin : public ViewController {
   void onForgetReply(const QString& str_data);
   void requestEnded();
 
-  ScreenRequests requests_;
+  RoutedRequests requests_;
   // The client of the request started last.
   std::shared_ptr<GetData> gd;
   QString strLinkForget;

@@ -3,7 +3,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "account/ScreenRequests.h"
+#include "net/RoutedRequests.h"
 #include "platform/ViewController.h"
 
 class BusyIndicator;
@@ -33,5 +33,5 @@ class VCRegister : public ViewController {
   BusyIndicator* loading = nullptr;
 
  private:
-  ScreenRequests requests_;
+  RoutedRequests requests_;
 };

@@ -81,18 +81,6 @@ void registerScreens(Storyboard& storyboard) {
   registerFieldsScreens(storyboard);
   registerPostScreens(storyboard);
   registerAccountScreens(storyboard);
-  // Screens not built yet get stand-ins with their title.
-  const std::pair<const char*, QString> standIns[] = {{"VCMyAds", QStringLiteral("آگهی های من")},
-                                                      {"VCFavAds", QStringLiteral("علاقه مندی ها")}};
-  for (const auto& [identifier, title] : standIns)
-    if (!storyboard.hasScreen(QString::fromLatin1(identifier)))
-      storyboard.registerScreen(QString::fromLatin1(identifier), [title] { return new VCPlaceholder(title); });
-  // The ad form leads to the gateway choice, a stand-in until it is built.
-  if (!storyboard.hasScreen(QStringLiteral("VCOrderDetail"))) {
-    storyboard.registerScreen(QStringLiteral("VCOrderDetail"),
-                              [] { return new VCPlaceholder(QStringLiteral("پرداخت")); });
-    storyboard.registerSegue(QStringLiteral("goOrderDetail"), QStringLiteral("VCOrderDetail"), SegueKind::Push);
-  }
 }
 
 void registerScreens() { registerScreens(Storyboard::main()); }

@@ -5,6 +5,7 @@
 #include "browse/VCCatADList.h"
 #include "browse/VCFavAds.h"
 #include "browse/VCFilterADS.h"
+#include "browse/VCMyAds.h"
 #include "browse/VCPicGallery.h"
 #include "browse/VCSearch.h"
 #include "browse/VCSearchPro.h"
@@ -22,6 +23,7 @@ void registerBrowseScreens(Storyboard& storyboard) {
   storyboard.registerScreen(QStringLiteral("VCFavAds"), [] { return new VCFavAds(); });
   storyboard.registerScreen(QStringLiteral("VCCat"), [] { return new VCCat(); });
   storyboard.registerScreen(QStringLiteral("VCCatADList"), [] { return new VCCatADList(); });
+  storyboard.registerScreen(QStringLiteral("VCMyAds"), [] { return new VCMyAds(); });
   storyboard.registerScreen(QStringLiteral("VCSearch"), [] { return new VCSearch(); });
   storyboard.registerScreen(QStringLiteral("VCFilterADS"), [] { return new VCFilterADS(); });
   storyboard.registerScreen(QStringLiteral("VCSearchPro"), [] { return new VCSearchPro(); });

@@ -1,36 +1,23 @@
 #include "browse/LatestAdRequest.h"
 
-LatestAdRequest::~LatestAdRequest() { drop(); }
-
 void LatestAdRequest::send(const AdListRequest& request) {
   drop();
-  gd = GetData::create();
-  gd->setGdata_delegate(this);
-  waiting_ = true;
+  auto onData = [this](const QByteArray&, const QString& str_data) { received(str_data); };
   if (request.body.isEmpty())
-    gd->get(request.url);
+    requests_.get(request.url, onData, [this](int) { failed(); });
   else
-    gd->getByPost(request.url, request.body);
+    requests_.post(request.url, request.body, onData);
 }
 
-void LatestAdRequest::drop() {
-  if (gd) gd->setGdata_delegate(nullptr);
-  waiting_ = false;
-}
-
-void LatestAdRequest::onCompleteData(const QByteArray& data, const QString& str_data) {
-  (void)data;
-  waiting_ = false;
+void LatestAdRequest::received(const QString& str_data) {
   const Json ads = prd.toDic(str_data);
   if (!ads.is_array()) {
-    if (onFailed) onFailed();
+    failed();
     return;
   }
   if (onAds) onAds(std::vector<Json>(ads.begin(), ads.end()));
 }
 
-void LatestAdRequest::onError(int code) {
-  (void)code;
-  waiting_ = false;
+void LatestAdRequest::failed() {
   if (onFailed) onFailed();
 }

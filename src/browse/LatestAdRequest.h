@@ -1,37 +1,31 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <vector>
 
 #include "browse/AdListRequest.h"
-#include "net/GetData.h"
 #include "net/ParseData.h"
+#include "net/RoutedRequests.h"
 #include "platform/Json.h"
 
-// Asks the site for a list of ads so that only the latest request counts: every send() goes through a client of its
-// own, and the client of a request that was superseded (by send() or drop()) no longer has anyone to deliver to. A
-// reply that is no JSON list, and a request that brought nothing, are failures.
-class LatestAdRequest : public GetDataDelegate {
+// Asks the site for a list of ads so that only the latest request counts: send() drops the request under way, whose
+// reply is then never delivered. A reply that is no JSON list, and a request that brought nothing, are failures.
+class LatestAdRequest {
  public:
-  LatestAdRequest() = default;
-  ~LatestAdRequest() override;
-
   std::function<void(std::vector<Json> ads)> onAds;
   std::function<void()> onFailed;
 
   void send(const AdListRequest& request);
   // Forgets the request under way: its reply is never delivered.
-  void drop();
-  bool waiting() const { return waiting_; }
+  void drop() { requests_.drop(); }
+  bool waiting() const { return requests_.running() > 0; }
   // The URL of the latest request.
-  QString URL() const { return gd ? gd->URL : QString(); }
-
-  void onCompleteData(const QByteArray& data, const QString& str_data) override;
-  void onError(int code) override;
+  QString URL() const { return requests_.URL(); }
 
  private:
-  std::shared_ptr<GetData> gd;
+  void received(const QString& str_data);
+  void failed();
+
+  RoutedRequests requests_;
   ParseData prd;
-  bool waiting_ = false;
 };

@@ -23,6 +23,7 @@
 #include "platform/BarButtonItem.h"
 #include "platform/ConfirmationDialog.h"
 #include "platform/DelayedCall.h"
+#include "platform/IconFont.h"
 #include "platform/ImageLoader.h"
 #include "platform/NavigationController.h"
 #include "platform/NavigationItem.h"
@@ -49,12 +50,16 @@ void VCShowAD::loadView() {
   btn_edit = new BarButtonItem(QStringLiteral("ویرایش"), this);
   btn_sale = new BarButtonItem(QStringLiteral("فروخته شد"), this);
   btn_remove = new BarButtonItem(QStringLiteral("حذف"), this);
+  // An icon: the bar holds three worded buttons already.
+  btn_upgrade = new BarButtonItem(IconFont::glyph(QStringLiteral("diamond")), this);
+  btn_upgrade->setFont(IconFont::font(18));
   connect(btn_fav, &QPushButton::clicked, this, &VCShowAD::click_fav);
   connect(btn_share, &QPushButton::clicked, this, &VCShowAD::click_share);
   connect(btn_call, &QPushButton::clicked, this, &VCShowAD::click_call);
   btn_edit->setOnTriggered([this] { clickEdit(); });
   btn_sale->setOnTriggered([this] { clickSale(); });
   btn_remove->setOnTriggered([this] { clicRemove(); });
+  btn_upgrade->setOnTriggered([this] { performSegue(QStringLiteral("goUpgrade")); });
   pictures_.onClick = [this](PhotoReel* reel) { goZoomPics(reel->currentIndex()); };
 }
 
@@ -81,11 +86,11 @@ void VCShowAD::viewDidLoad() {
 
 void VCShowAD::setupOwnerButtons() {
   if (myAd_) {
-    navigationItem()->setRightBarButtonItems({btn_remove, btn_sale, btn_edit});
+    navigationItem()->setRightBarButtonItems({btn_remove, btn_sale, btn_edit, btn_upgrade});
     return;
   }
   // Everybody else's page shows none of them and cannot use them.
-  for (BarButtonItem* item : {btn_remove, btn_edit, btn_sale}) {
+  for (BarButtonItem* item : {btn_remove, btn_edit, btn_sale, btn_upgrade}) {
     item->setEnabled(false);
     item->setTitle(QString());
   }
@@ -200,6 +205,9 @@ void VCShowAD::prepareForSegue(const Segue& segue, QObject*) {
     to->setProperty("edit", true);
     to->setProperty("dic_edit_ad", QVariant::fromValue(ad_));
     if (segue.identifier == QLatin1String("goEditCF")) to->setProperty("arr_fields", QVariant::fromValue(arr_fields));
+  } else if (segue.identifier == QLatin1String("goUpgrade")) {
+    // The promotion screen lives in the account screens: it takes the ad by name.
+    to->setProperty("ad_id", json::number(ad_, "ID"));
   } else if (auto* gallery = segue.destinationAs<VCPicGallery>();
              gallery && segue.identifier == QLatin1String("goZoom")) {
     gallery->setArr_pic(pictures_.texts());

@@ -65,6 +65,8 @@ class VCShowAD : public ViewController, public WebViewDelegate, public GetDataDe
   BarButtonItem* btn_edit = nullptr;
   BarButtonItem* btn_sale = nullptr;
   BarButtonItem* btn_remove = nullptr;
+  // Leads to the promotion of the owner's ad.
+  BarButtonItem* btn_upgrade = nullptr;
   QPushButton* btn_fav = nullptr;
   QPushButton* btn_share = nullptr;
   QPushButton* btn_call = nullptr;

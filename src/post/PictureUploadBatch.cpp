@@ -2,8 +2,8 @@
 
 #include "net/LinkMaker.h"
 #include "net/ParseData.h"
+#include "net/RoutedRequests.h"
 #include "platform/DelayedCall.h"
-#include "post/FormRequest.h"
 #include "post/PostLog.h"
 
 struct PictureUploadBatch::Upload {
@@ -11,7 +11,7 @@ struct PictureUploadBatch::Upload {
   QString picture;
   int index = 0;
   State state = State::Pending;
-  std::unique_ptr<FormRequest> request;
+  RoutedRequests request;
   QPointer<DelayedCall> limit;
 };
 
@@ -71,11 +71,12 @@ void PictureUploadBatch::send(Upload& upload) {
   Json in = extra_;
   in["image"] = ss(upload.picture);
   in["post"] = adId_;
-  upload.request = std::make_unique<FormRequest>();
   Upload* u = &upload;
-  upload.request->post(LinkMaker().getNewADS_PIC(), LinkMaker::body(in), [this, u](const QString& reply) {
-    settle(*u, isStored(reply), reply.isNull() ? QStringLiteral("no reply") : QStringLiteral("refused"));
-  });
+  upload.request.drop();
+  upload.request.post(
+      LinkMaker().getNewADS_PIC(), LinkMaker::body(in), [this, u](const QByteArray&, const QString& reply) {
+        settle(*u, isStored(reply), reply.isNull() ? QStringLiteral("no reply") : QStringLiteral("refused"));
+      });
   if (upload.limit) upload.limit->cancel();
   upload.limit = DelayedCall::after(this, timeLimitMs_, [this, u] { settle(*u, false, QStringLiteral("timed out")); });
 }
@@ -83,7 +84,7 @@ void PictureUploadBatch::send(Upload& upload) {
 void PictureUploadBatch::settle(Upload& upload, bool stored, const QString& why) {
   if (upload.state != Upload::State::Pending) return;
   // A reply after the time limit is not waited for.
-  upload.request->drop();
+  upload.request.drop();
   if (upload.limit) upload.limit->cancel();
   upload.state = stored ? Upload::State::Stored : Upload::State::Failed;
   if (stored)

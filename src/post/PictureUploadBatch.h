@@ -9,7 +9,6 @@
 #include "platform/Json.h"
 
 class DelayedCall;
-class FormRequest;
 
 // Uploads the pictures of one ad, one request each, all started together, and always comes to an end: each
 // picture is confirmed by the site's reply or counted as failed (any other reply, a request that brought

@@ -24,7 +24,6 @@
 #include "platform/PhotoPicker.h"
 #include "platform/SystemLauncher.h"
 #include "post/AdPicture.h"
-#include "post/FormRequest.h"
 #include "post/PictureUploadBatch.h"
 #include "post/PostLog.h"
 #include "post/VCSelectStateNew.h"
@@ -134,8 +133,7 @@ void VCNew_EditAD::viewDidLoad() {
 
   // A fresh settings document, only for the featured price.
   str_link_price = LinkMaker().getSetting();
-  priceRequest_ = std::make_unique<FormRequest>();
-  priceRequest_->get(str_link_price, [this](const QString& str_data) { onPrice(str_data); });
+  priceRequest_.get(str_link_price, [this](const QByteArray&, const QString& str_data) { onPrice(str_data); });
 
   PrefSetting pref;
   pref.setAllFonts(this, 12);
@@ -242,7 +240,7 @@ void VCNew_EditAD::setBusy(bool busy) {
 
 void VCNew_EditAD::clickSend() {
   // One ad per form: nothing more is sent once the site has taken it.
-  if (sendRequest_ && sendRequest_->waiting()) return;
+  if (sendRequest_.running() > 0) return;
   if (ads_id > 0) return;
   const Json user = signedInUser();
   const int userId = json::number(user, "id");
@@ -271,8 +269,8 @@ void VCNew_EditAD::clickSend() {
   }
   btn_send->setEnabled(false);
   setBusy(true);
-  sendRequest_ = std::make_unique<FormRequest>();
-  sendRequest_->post(str_link_send, LinkMaker::body(in), [this](const QString& str_data) { onSendReply(str_data); });
+  sendRequest_.post(str_link_send, LinkMaker::body(in),
+                    [this](const QByteArray&, const QString& str_data) { onSendReply(str_data); });
 }
 
 void VCNew_EditAD::onSendReply(const QString& str_data) {

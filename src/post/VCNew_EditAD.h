@@ -4,13 +4,12 @@
 #include <QPointer>
 #include <QStringList>
 #include <QVariant>
-#include <memory>
 
+#include "net/RoutedRequests.h"
 #include "platform/Json.h"
 #include "platform/ViewController.h"
 
 class BusyIndicator;
-class FormRequest;
 class PictureUploadBatch;
 class QLabel;
 class QLineEdit;
@@ -123,7 +122,7 @@ class VCNew_EditAD : public ViewController {
   QString str_link_send;
   QString str_link_payment;
 
-  std::unique_ptr<FormRequest> priceRequest_;
-  std::unique_ptr<FormRequest> sendRequest_;
+  RoutedRequests priceRequest_;
+  RoutedRequests sendRequest_;
   PictureUploadBatch* uploads_ = nullptr;
 };

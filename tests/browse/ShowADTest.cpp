@@ -227,7 +227,7 @@ TEST_F(ShowADTest, PageShowsTitleCategoryTimeFavouriteAndCallStateAndHidesOwnerB
     EXPECT_FALSE(page->btn_call->isEnabled());
     EXPECT_FALSE(page->btn_fav->isChecked());
     EXPECT_TRUE(page->lbl_time->text().isEmpty());
-    EXPECT_EQ(page->navigationItem()->rightBarButtonItems().size(), 3);
+    EXPECT_EQ(page->navigationItem()->rightBarButtonItems().size(), 4);
     EXPECT_TRUE(page->btn_remove->isEnabled());
   }
 }

@@ -436,7 +436,28 @@ TEST_F(DemoSiteTest, PaidAdWaitsForItsPayment) {
   EXPECT_FALSE(isListed());
   const std::string paid = getText(lm_.getPaymentExt(QString::number(order), "zarinpal", "demo", "demo123"));
   EXPECT_NE(paid.find("پرداخت با موفقیت"), std::string::npos);
+  // The page names the order, the gateway and the user the key decoded to.
+  for (const std::string& named : {std::to_string(order), std::string("zarinpal"), std::string("کاربر: demo")})
+    EXPECT_NE(paid.find(named), std::string::npos) << named;
   EXPECT_TRUE(isListed());
+}
+
+TEST_F(DemoSiteTest, PromotionLinksFeatureOrLiftOnlyTheOwnersAd) {
+  const QString demoUser = QString::fromStdString(Json{{"username", "demo"}, {"pass", "demo123"}}.dump());
+  long long id = 0;
+  for (const auto& ad : get(lm_.getUserADS(demoUser)))
+    if (ad["post_status"] == "publish" && demo::number(ad, "sticky") == 0) id = demo::number(ad, "ID");
+  ASSERT_GT(id, 0);
+  const auto request = [id](const std::string& user, const std::string& pass) {
+    return QString::fromStdString(Json{{"id", id}, {"username", user}, {"pass", pass}}.dump(2));
+  };
+  EXPECT_EQ(getText(lm_.getPeymentVIP(request("sara", "sara-pass"))).find("پرداخت با موفقیت"), std::string::npos);
+  EXPECT_EQ(demo::number(listed(Json::object(), id), "sticky"), 0);
+  EXPECT_NE(getText(lm_.getPeymentVIP(request("demo", "demo123"))).find("پرداخت با موفقیت"), std::string::npos);
+  EXPECT_EQ(demo::number(listed(Json::object(), id), "sticky"), 1);
+  const std::string dated = listed(Json::object(), id)["post_date"];
+  EXPECT_NE(getText(lm_.getPeymentNARD(request("demo", "demo123"))).find("پرداخت با موفقیت"), std::string::npos);
+  EXPECT_GT(std::string(listed(Json::object(), id)["post_date"]), dated);
 }
 
 TEST_F(DemoSiteTest, LoginRegistrationAndOwnAds) {

@@ -3,17 +3,20 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QUrlQuery>
 #include <memory>
 
 #include "Doubles.h"
 #include "Input.h"
+#include "LogCapture.h"
 #include "RefusingUrlOpener.h"
 #include "Wait.h"
 #include "platform/ConfirmationDialog.h"
 #include "platform/ShareSheet.h"
 #include "platform/SystemLauncher.h"
 #include "platform/Toast.h"
+#include "platform/UrlOpener.h"
 #include "platform/Window.h"
 
 namespace {
@@ -119,3 +122,24 @@ TEST_F(DialogsTest, WithNothingToHandleThemCallMessageAndMailEachTellTheUser) {
 }
 
 }  // namespace
+
+TEST(DesktopUrlOpenerTest, WithNoBrowserAWebLinkIsRefusedAndNeverLogged) {
+  QTemporaryDir emptyBin;
+  const QByteArray path = qgetenv("PATH"), browser = qgetenv("BROWSER"), defaultBrowser = qgetenv("DEFAULT_BROWSER");
+  qputenv("PATH", emptyBin.path().toUtf8());
+  qunsetenv("BROWSER");
+  qunsetenv("DEFAULT_BROWSER");
+  const QUrl link(QStringLiteral("https://example.test/?tarvex_payment&api_key=c2VjcmV0LXBhc3M%3D"));
+  bool opened = true;
+  QStringList lines;
+  {
+    LogCapture log;
+    opened = DesktopUrlOpener().openURL(link);
+    lines = log.lines();
+  }
+  qputenv("PATH", path);
+  if (!browser.isEmpty()) qputenv("BROWSER", browser);
+  if (!defaultBrowser.isEmpty()) qputenv("DEFAULT_BROWSER", defaultBrowser);
+  EXPECT_FALSE(opened);
+  EXPECT_FALSE(lines.join('\n').contains(QStringLiteral("api_key"))) << lines.join('\n').toStdString();
+}
