@@ -71,10 +71,13 @@ class Waiter : public GetDataDelegate {
 };
 
 // One start from a fresh splash to the main tab bar; the nanoseconds it took, or -1 when the tab bar did not come.
+// A first start finds no preferences and no dictionary (the bundle's copy comes at its first use); a repeated start
+// finds what the start before it stored.
 qint64 startOnce(bool first) {
-  UserDefaults::standard().clear();
-  // A first start has no dictionary yet; the bundle's copy comes at its first use.
-  if (first) QFile::remove(Files::documentsFolder() + QStringLiteral("/dic.sqlite"));
+  if (first) {
+    UserDefaults::standard().clear();
+    QFile::remove(Files::documentsFolder() + QStringLiteral("/dic.sqlite"));
+  }
   QElapsedTimer timer;
   timer.start();
   Window window;
@@ -93,7 +96,7 @@ void startup(benchmark::State& state, bool first) {
   site();
   Storyboard::main().clear();
   MainStoryboard::registerScreens();
-  // A repeated start follows one that built the dictionary from this very word list.
+  // A repeated start follows one that stored these very settings and built the dictionary from this word list.
   if (!first) startOnce(true);
   for (auto _ : state) {
     const qint64 elapsed = startOnce(first);

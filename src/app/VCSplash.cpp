@@ -60,8 +60,12 @@ void VCSplash::onCompleteData(const QByteArray& data, const QString& str_data) {
   // Which reply this is, decided once: the handlers start the next request, which changes gd->URL.
   const QString url = gd->URL;
   if (url == mainSettingURL) {
-    if (isSettings(ParseData().toDic(str_data)))
-      PrefSetting().WriteKey(QStringLiteral("setting"), str_data);
+    PrefSetting pref;
+    // The text stored already was checked when it was stored; parsing it again would change nothing.
+    if (str_data == pref.ReadKey(QStringLiteral("setting")))
+      qCInfo(lcApp) << "Splash: settings unchanged";
+    else if (isSettings(ParseData().toDic(str_data)))
+      pref.WriteKey(QStringLiteral("setting"), str_data);
     else
       qCWarning(lcApp) << "Splash: the settings reply is no settings document; the stored settings stay";
     updateWords();

@@ -11,6 +11,7 @@
 #include "platform/BusyIndicator.h"
 #include "platform/NavigationController.h"
 #include "platform/Storyboard.h"
+#include "platform/StylingBatch.h"
 #include "platform/TabBarController.h"
 #include "ui_VCAdsList.h"
 
@@ -65,6 +66,8 @@ void VCAdsList::viewDidLoad() {
 }
 
 void VCAdsList::setAppreance() {
+  // Each bar restyles once for all the colours, fonts and titles below.
+  const StylingBatch batch;
   AppSetting settings;
   prepareViewForFilters();
   prf.setAllFonts(lblFilter, 12);

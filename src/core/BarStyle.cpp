@@ -10,6 +10,7 @@
 #include "platform/BarButtonItem.h"
 #include "platform/NavigationBar.h"
 #include "platform/NavigationController.h"
+#include "platform/StylingBatch.h"
 #include "platform/TabBar.h"
 #include "platform/TabBarController.h"
 #include "platform/TabBarItem.h"
@@ -18,6 +19,7 @@
 void BarStyle::setNavigationStyle(ViewController* screen) const {
   NavigationController* navigation = screen ? screen->navigationController() : nullptr;
   if (!navigation) return;
+  const StylingBatch batch;
   NavigationBar* bar = navigation->navigationBar();
   bar->setBarTintColor(AppSetting().getColor(QStringLiteral("clr_act_bg")));
   bar->setTintColor(AppSetting().getColor(QStringLiteral("clr_act_text")));
@@ -25,6 +27,8 @@ void BarStyle::setNavigationStyle(ViewController* screen) const {
 }
 
 void BarStyle::setScreenBarStyle(ViewController* screen) const {
+  // The shared bar button look restyles every navigation bar: once for colour and font together.
+  const StylingBatch batch;
   AppSetting settings;
   const QColor text = settings.getColor(QStringLiteral("clr_act_text"));
   if (NavigationController* navigation = screen ? screen->navigationController() : nullptr) {
@@ -50,6 +54,7 @@ void BarStyle::setAppNameItem(BarButtonItem* item) const {
 void BarStyle::setTabBarStyle(ViewController* screen) const {
   TabBarController* tabs = screen ? screen->tabBarController() : nullptr;
   if (!tabs) return;
+  const StylingBatch batch;
   TabBar* bar = tabs->tabBar();
   bar->setBackgroundImage(
       imageWithColor(AppSetting().getColor(QStringLiteral("clr_tab_bg")), QRect(0, 0, bar->width(), bar->height())));

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "platform/BarButtonAppearance.h"
+#include "platform/StylingBatch.h"
 
 namespace {
 QIcon backChevron(const QColor& color, bool pointsRight) {
@@ -77,9 +78,24 @@ void NavigationBar::showItem(NavigationItem* item, bool hasBack, const QString& 
   rebuild();
 }
 
-QString NavigationBar::titleText() const { return title_->text(); }
+QString NavigationBar::titleText() const {
+  ensureBuilt();
+  return title_->text();
+}
 
-QList<QToolButton*> NavigationBar::itemButtons() const { return buttons_; }
+QToolButton* NavigationBar::backButton() const {
+  ensureBuilt();
+  return back_;
+}
+
+QList<QToolButton*> NavigationBar::itemButtons() const {
+  ensureBuilt();
+  return buttons_;
+}
+
+void NavigationBar::ensureBuilt() const {
+  if (stale_) const_cast<NavigationBar*>(this)->rebuildNow();
+}
 
 void NavigationBar::styleButton(QToolButton* button, BarButtonItem* item) const {
   std::optional<QColor> color = item ? item->tintColor() : std::nullopt;
@@ -100,14 +116,21 @@ void NavigationBar::styleButton(QToolButton* button, BarButtonItem* item) const 
   pressed.setAlphaF(0.32f);
   QColor disabled = *color;
   disabled.setAlphaF(0.45f);
-  button->setStyleSheet(
-      QStringLiteral("QToolButton { color: %1; background: transparent; border: none; border-radius: 6px;"
-                     " padding: 4px 8px; }"
-                     " QToolButton:hover { color: %1; background: %2; }"
-                     " QToolButton:pressed { color: %1; background: %3; }"
-                     " QToolButton:disabled { color: %4; background: transparent; }")
-          .arg(color->name(QColor::HexArgb), hover.name(QColor::HexArgb), pressed.name(QColor::HexArgb),
-               disabled.name(QColor::HexArgb)));
+  const QString sheet = QStringLiteral(
+                            "QToolButton { color: %1; background: transparent; border: none; border-radius: 6px;"
+                            " padding: 4px 8px; }"
+                            " QToolButton:hover { color: %1; background: %2; }"
+                            " QToolButton:pressed { color: %1; background: %3; }"
+                            " QToolButton:disabled { color: %4; background: transparent; }")
+                            .arg(color->name(QColor::HexArgb), hover.name(QColor::HexArgb),
+                                 pressed.name(QColor::HexArgb), disabled.name(QColor::HexArgb));
+  // Setting a style sheet polishes the button anew even when the sheet is the same.
+  if (button->styleSheet() != sheet) button->setStyleSheet(sheet);
+}
+
+void NavigationBar::showEvent(QShowEvent* event) {
+  ensureBuilt();
+  QWidget::showEvent(event);
 }
 
 void NavigationBar::resizeEvent(QResizeEvent* event) {
@@ -150,6 +173,15 @@ QToolButton* NavigationBar::makeButton(BarButtonItem* item) {
 }
 
 void NavigationBar::rebuild() {
+  if (!isVisible()) {
+    stale_ = true;
+    return;
+  }
+  StylingBatch::restyle(this, [this] { rebuildNow(); });
+}
+
+void NavigationBar::rebuildNow() {
+  stale_ = false;
   for (QToolButton* b : buttons_) {
     b->hide();
     b->deleteLater();

@@ -33,7 +33,7 @@ class NavigationBar : public QWidget {
   void showItem(NavigationItem* item, bool hasBack, const QString& backTitle);
 
   QString titleText() const;
-  QToolButton* backButton() const { return back_; }
+  QToolButton* backButton() const;
   // The buttons shown for the item's bar button items, left ones first.
   QList<QToolButton*> itemButtons() const;
 
@@ -42,10 +42,15 @@ class NavigationBar : public QWidget {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   void placeTitle();
+  // Rebuilds the bar, at once or at the end of the open styling batch; a hidden bar waits until it is shown or
+  // looked at, so bars of screens not shown yet cost nothing while their screens are set up.
   void rebuild();
+  void rebuildNow();
+  void ensureBuilt() const;
   void styleButton(QToolButton* button, BarButtonItem* item) const;
   QToolButton* makeButton(BarButtonItem* item);
 
@@ -61,4 +66,5 @@ class NavigationBar : public QWidget {
   QHBoxLayout* left_;
   QHBoxLayout* right_;
   QList<QToolButton*> buttons_;
+  bool stale_ = false;
 };

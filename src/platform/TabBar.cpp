@@ -5,6 +5,7 @@
 #include <QToolButton>
 
 #include "platform/IconTint.h"
+#include "platform/StylingBatch.h"
 #include "platform/TabBarItem.h"
 
 TabBar::TabBar(QWidget* parent) : QWidget(parent) {
@@ -71,7 +72,25 @@ void TabBar::setUnselectedItemTintColor(const QColor& color) {
   refresh();
 }
 
+QList<QToolButton*> TabBar::buttons() const {
+  ensureStyled();
+  return buttons_;
+}
+
 void TabBar::refresh() {
+  if (!isVisible()) {
+    stale_ = true;
+    return;
+  }
+  StylingBatch::restyle(this, [this] { restyleButtons(); });
+}
+
+void TabBar::ensureStyled() const {
+  if (stale_) const_cast<TabBar*>(this)->restyleButtons();
+}
+
+void TabBar::restyleButtons() {
+  stale_ = false;
   for (int i = 0; i < buttons_.size(); ++i) {
     QToolButton* button = buttons_[i];
     const TabBarItem* item = items_[i];
@@ -82,11 +101,19 @@ void TabBar::refresh() {
     const std::optional<QColor> color = i == selected_ ? tint_ : unselectedTint_;
     button->setIcon(color ? IconTint::tinted(item->icon(), *color, button->iconSize()) : item->icon());
     const QString text = color ? QStringLiteral("color: %1;").arg(color->name(QColor::HexArgb)) : QString();
-    button->setStyleSheet(QStringLiteral("QToolButton { %1 background: transparent; border: none; padding-top: 4px; }"
-                                         " QToolButton:checked, QToolButton:pressed { %1 background: transparent; }"
-                                         " QToolButton:hover { %1 background: rgba(127, 127, 127, 24); }")
-                              .arg(text));
+    const QString sheet = QStringLiteral(
+                              "QToolButton { %1 background: transparent; border: none; padding-top: 4px; }"
+                              " QToolButton:checked, QToolButton:pressed { %1 background: transparent; }"
+                              " QToolButton:hover { %1 background: rgba(127, 127, 127, 24); }")
+                              .arg(text);
+    // Setting a style sheet polishes the button anew even when the sheet is the same.
+    if (button->styleSheet() != sheet) button->setStyleSheet(sheet);
   }
+}
+
+void TabBar::showEvent(QShowEvent* event) {
+  ensureStyled();
+  QWidget::showEvent(event);
 }
 
 void TabBar::paintEvent(QPaintEvent* event) {

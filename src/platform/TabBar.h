@@ -37,16 +37,21 @@ class TabBar : public QWidget {
   void setLastTabAtReadingStart(bool lastFirst);
 
   // The buttons by tab index.
-  QList<QToolButton*> buttons() const { return buttons_; }
+  QList<QToolButton*> buttons() const;
 
  signals:
   void tapped(int index);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
+  // Restyles the buttons, at once or at the end of the open styling batch; a hidden bar waits until it is shown
+  // or looked at.
   void refresh();
+  void restyleButtons();
+  void ensureStyled() const;
   void placeButtons();
 
   QHBoxLayout* row_;
@@ -58,4 +63,5 @@ class TabBar : public QWidget {
   QPixmap image_;
   std::optional<QColor> tint_;
   std::optional<QColor> unselectedTint_;
+  bool stale_ = false;
 };
