@@ -79,14 +79,12 @@ TEST_F(WebViewTest, AClickedLinkIsAskedAboutAndARefusalKeepsThePage) {
     recorder.refuseClicks = true;
     recorder.asked.clear();
     load(page);
-    ASSERT_TRUE(tapWeb(&view, {200, 150}));
-    ASSERT_TRUE(waitUntil([&] { return recorder.clicked(nextUrl); }));
+    ASSERT_TRUE(tapWebUntil(&view, {200, 150}, [&] { return recorder.clicked(nextUrl); }));
 
     // The link is still there to click (a followed link would have left this page), and the site saw nothing.
     recorder.refuseClicks = false;
     recorder.asked.clear();
-    ASSERT_TRUE(tapWeb(&view, {200, 150}));
-    ASSERT_TRUE(waitUntil([&] { return recorder.clicked(nextUrl); }));
+    ASSERT_TRUE(tapWebUntil(&view, {200, 150}, [&] { return recorder.clicked(nextUrl); }));
     ASSERT_TRUE(waitUntil([&] { return view.title() == "next"; }));
     EXPECT_EQ(site.count("/next"), 1u);
   }

@@ -207,7 +207,10 @@ TEST_F(AdFormCheckTest, PicturesAreScaledTo250PointsHighUprightAndTruncated) {
   addPicture({400, 300});
   addPicture({300, 400});
   // Stored turned a quarter: seen upright, 300 wide and 400 high.
-  picker->file = jpegWithOrientation(QImage(400, 300, QImage::Format_RGB32), 6);
+  // Filled: an unfilled picture holds whatever memory held, and its JPEG can outgrow what the fake site takes.
+  QImage turned(400, 300, QImage::Format_RGB32);
+  turned.fill(Qt::darkCyan);
+  picker->file = jpegWithOrientation(turned, 6);
   form->view_pic->btn_add->click();
   picker->pick();
   fillRequired();

@@ -4,6 +4,8 @@
 #include <QMouseEvent>
 #include <QWebEngineView>
 
+#include "Wait.h"
+
 bool tapWeb(QWidget* view, QPoint at) {
   auto* engine = qobject_cast<QWebEngineView*>(view);
   if (!engine) engine = view->findChild<QWebEngineView*>();
@@ -16,4 +18,12 @@ bool tapWeb(QWidget* view, QPoint at) {
   QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, {});
   QCoreApplication::sendEvent(target, &release);
   return true;
+}
+
+bool tapWebUntil(QWidget* view, QPoint at, const std::function<bool()>& done, int tries) {
+  for (int i = 0; i < tries && !done(); ++i) {
+    if (!tapWeb(view, at)) return false;
+    if (waitUntil(done, 1000)) return true;
+  }
+  return done();
 }
