@@ -1,11 +1,17 @@
 // Start-up against an in-process fake site with a large word list (20,000 rows) and a 200 KB settings document: from
 // the first request to the main tab bar, beside the three bare round trips alone. A first start builds the
 // dictionary; a repeated start gets the same word list again and keeps it.
+//
+// Each is measured with two ways of waiting: "Polled" processes events and pauses 1 ms between looks, as the
+// tests' waitUntil does (the way the start-up goals were first measured); the others process events as they come,
+// as the application's own event loop does, so no pause pads the round trips.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QTimer>
+#include <functional>
 #include <memory>
 
 #include "FakeSite.h"
@@ -63,6 +69,22 @@ Site& site() {
   return s;
 }
 
+using WaitFn = bool (*)(const std::function<bool()>&, int);
+
+// Processes events as they come until the condition holds; false when it did not within the time. The conditions
+// here change only on this thread, inside the events it processes.
+bool waitForEvents(const std::function<bool()>& condition, int timeoutMs) {
+  QElapsedTimer timer;
+  timer.start();
+  QTimer wake;  // a time-out needs an event to be noticed
+  wake.start(50);
+  while (!condition()) {
+    if (timer.elapsed() > timeoutMs) return false;
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  }
+  return true;
+}
+
 class Waiter : public GetDataDelegate {
  public:
   void onCompleteData(const QByteArray&, const QString&) override { done = true; }
@@ -73,7 +95,7 @@ class Waiter : public GetDataDelegate {
 // One start from a fresh splash to the main tab bar; the nanoseconds it took, or -1 when the tab bar did not come.
 // A first start finds no preferences and no dictionary (the bundle's copy comes at its first use); a repeated start
 // finds what the start before it stored.
-qint64 startOnce(bool first) {
+qint64 startOnce(bool first, WaitFn wait) {
   if (first) {
     UserDefaults::standard().clear();
     QFile::remove(Files::documentsFolder() + QStringLiteral("/dic.sqlite"));
@@ -84,35 +106,38 @@ qint64 startOnce(bool first) {
   window.setRootViewController(new VCSplash());  // its first request leaves now
   window.show();
   const bool reached =
-      waitUntil([&] { return qobject_cast<TabBarController*>(window.rootViewController()) != nullptr; }, 30000);
+      wait([&] { return qobject_cast<TabBarController*>(window.rootViewController()) != nullptr; }, 30000);
   const qint64 elapsed = timer.nsecsElapsed();
   window.setRootViewController(nullptr);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   return reached ? elapsed : -1;
 }
 
-void startup(benchmark::State& state, bool first) {
+void startup(benchmark::State& state, bool first, WaitFn wait) {
   qInstallMessageHandler(quiet);
   site();
   Storyboard::main().clear();
   MainStoryboard::registerScreens();
   // A repeated start follows one that stored these very settings and built the dictionary from this word list.
-  if (!first) startOnce(true);
+  if (!first) startOnce(true, wait);
   for (auto _ : state) {
-    const qint64 elapsed = startOnce(first);
+    const qint64 elapsed = startOnce(first, wait);
     if (elapsed < 0) state.SkipWithError("the main tab bar did not come");
     state.SetIterationTime(elapsed / 1e9);
   }
   qInstallMessageHandler(nullptr);
 }
 
-void BM_FirstStartToMainTabBar(benchmark::State& state) { startup(state, true); }
+void BM_FirstStartToMainTabBar(benchmark::State& state) { startup(state, true, waitForEvents); }
 BENCHMARK(BM_FirstStartToMainTabBar)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
-void BM_RepeatedStartToMainTabBar(benchmark::State& state) { startup(state, false); }
-BENCHMARK(BM_RepeatedStartToMainTabBar)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+void BM_RepeatedStartToMainTabBar(benchmark::State& state) { startup(state, false, waitForEvents); }
+BENCHMARK(BM_RepeatedStartToMainTabBar)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(50);
 
-void BM_ThreeBareRoundTrips(benchmark::State& state) {
+void BM_RepeatedStartToMainTabBar_Polled(benchmark::State& state) { startup(state, false, waitUntil); }
+BENCHMARK(BM_RepeatedStartToMainTabBar_Polled)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(50);
+
+void bareRoundTrips(benchmark::State& state, WaitFn wait) {
   qInstallMessageHandler(quiet);
   site();
   const QString urls[] = {LinkMaker().getSetting(), m_ml_LinkMaker().getWords(), m_ml_LinkMaker().getLang()};
@@ -124,12 +149,17 @@ void BM_ThreeBareRoundTrips(benchmark::State& state) {
       auto gd = GetData::create();
       gd->setGdata_delegate(&waiter);
       gd->get(url);
-      if (!waitUntil([&] { return waiter.done; }, 30000)) state.SkipWithError("no reply");
+      if (!wait([&] { return waiter.done; }, 30000)) state.SkipWithError("no reply");
     }
     state.SetIterationTime(timer.nsecsElapsed() / 1e9);
   }
   qInstallMessageHandler(nullptr);
 }
-BENCHMARK(BM_ThreeBareRoundTrips)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void BM_ThreeBareRoundTrips(benchmark::State& state) { bareRoundTrips(state, waitForEvents); }
+BENCHMARK(BM_ThreeBareRoundTrips)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(50);
+
+void BM_ThreeBareRoundTrips_Polled(benchmark::State& state) { bareRoundTrips(state, waitUntil); }
+BENCHMARK(BM_ThreeBareRoundTrips_Polled)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(50);
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "account/VCProfile.h"
 
-#include <QPainter>
 #include <QPointer>
 
 #include "account/VCWebview.h"
@@ -25,17 +24,6 @@ namespace {
 // What the main list stores for no main filter.
 const QString kAll = QStringLiteral("همه");
 
-// The picture of the logout question: the icon font's user.
-QPixmap userIcon() {
-  constexpr int kSide = 96;
-  QPixmap picture(kSide, kSide);
-  picture.fill(Qt::transparent);
-  QPainter painter(&picture);
-  painter.setFont(IconFont::font(64));
-  painter.setPen(Qt::white);
-  painter.drawText(picture.rect(), Qt::AlignCenter, IconFont::glyph(QStringLiteral("user")));
-  return picture;
-}
 }  // namespace
 
 VCProfile::VCProfile(QWidget* parent) : ViewController(parent) { setTitle(QStringLiteral("پروفایل")); }
@@ -162,7 +150,7 @@ void VCProfile::goLogout() {
   dialog->setCloseButton(back);
   dialog->setTitle(leave);
   dialog->setSubtitle(QString());
-  dialog->setIcon(userIcon());
+  dialog->setIcon(IconFont::icon(QStringLiteral("user"), Qt::white).pixmap(96, 96));
   dialog->setAccentColor(Qt::white);
   dialog->setIconTintColor(Qt::white);
   dialog->setCustomViewColor(Qt::lightGray);

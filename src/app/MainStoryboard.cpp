@@ -1,9 +1,5 @@
 #include "app/MainStoryboard.h"
 
-#include <QIcon>
-#include <QPainter>
-#include <QPixmap>
-
 #include "account/AccountScreens.h"
 #include "app/VCPlaceholder.h"
 #include "app/VCSplash.h"
@@ -25,18 +21,6 @@ struct Tab {
   QString title;       // Persian, translated by the screens
   const char* icon;    // Font Awesome icon name
 };
-
-QIcon awesomeIcon(const char* name) {
-  constexpr int kSide = 64;
-  QPixmap pixmap(kSide, kSide);
-  pixmap.fill(Qt::transparent);
-  QPainter painter(&pixmap);
-  painter.setFont(IconFont::font(44));
-  painter.setPen(QColor(0x55, 0x55, 0x55));
-  painter.drawText(pixmap.rect(), Qt::AlignCenter, IconFont::glyph(QString::fromLatin1(name)));
-  painter.end();
-  return QIcon(pixmap);
-}
 
 }  // namespace
 
@@ -61,7 +45,7 @@ ViewController* makeTabBarMain(const Storyboard& storyboard) {
     auto* stack = new NavigationController(root);
     // Real screens translate their tab titles when they load; the stand-in comes translated.
     stack->tabBarItem()->setTitle(standIn ? root->title() : tab.title);
-    stack->tabBarItem()->setIcon(awesomeIcon(tab.icon));
+    stack->tabBarItem()->setIcon(IconFont::icon(QString::fromLatin1(tab.icon), QColor(0x55, 0x55, 0x55)));
     stacks.append(stack);
   }
   bar->setViewControllers(stacks);

@@ -56,13 +56,12 @@ void VCSplash::viewDidLoad() {
 }
 
 void VCSplash::onCompleteData(const QByteArray& data, const QString& str_data) {
-  (void)data;
   // Which reply this is, decided once: the handlers start the next request, which changes gd->URL.
   const QString url = gd->URL;
   if (url == mainSettingURL) {
     PrefSetting pref;
     // The text stored already was checked when it was stored; parsing it again would change nothing.
-    if (str_data == pref.ReadKey(QStringLiteral("setting")))
+    if (!str_data.isNull() && pref.HoldsText(QStringLiteral("setting"), data))
       qCInfo(lcApp) << "Splash: settings unchanged";
     else if (isSettings(ParseData().toDic(str_data)))
       pref.WriteKey(QStringLiteral("setting"), str_data);

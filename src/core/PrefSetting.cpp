@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QTextEdit>
 #include <algorithm>
+#include <string_view>
 
 #include "platform/IconFont.h"
 #include "platform/UserDefaults.h"
@@ -51,6 +52,12 @@ QString PrefSetting::ReadKey(const QString& key) const {
   if (v->is_string()) return qs(v->get_ref<const std::string&>());
   const QString text = json::text(v);
   return text.isNull() ? QStringLiteral("N/A") : text;
+}
+
+bool PrefSetting::HoldsText(const QString& key, const QByteArray& utf8) const {
+  const Json* v = UserDefaults::standard().find(key);
+  return v && v->is_string() &&
+         std::string_view(v->get_ref<const std::string&>()) == std::string_view(utf8.constData(), utf8.size());
 }
 
 void PrefSetting::WriteArrKey(const QString& key, const Json& arr) {

@@ -18,6 +18,8 @@ class PrefSetting {
   void WriteKey(const QString& key, const QString& data);
   // The stored text, or "N/A" when the key holds nothing.
   QString ReadKey(const QString& key) const;
+  // Whether the key holds exactly this text, given as UTF-8; the stored text is not decoded for the comparison.
+  bool HoldsText(const QString& key, const QByteArray& utf8) const;
   // Stores the array (anything else as an empty array) and writes the store at once.
   void WriteArrKey(const QString& key, const Json& arr);
   // A copy of the stored array; an empty array when the key holds nothing.

@@ -1,6 +1,9 @@
 #include "platform/IconFont.h"
 
 #include <QHash>
+#include <QIconEngine>
+#include <QPainter>
+#include <QPixmap>
 
 namespace {
 
@@ -167,6 +170,38 @@ constexpr Icon kIcons[] = {
     {"whatsapp", 0xf232},
 };
 
+// Draws one glyph, centred, at about two thirds of the side asked for.
+class GlyphIconEngine : public QIconEngine {
+ public:
+  GlyphIconEngine(QString glyph, QColor color) : glyph_(std::move(glyph)), color_(color) {}
+
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+    (void)mode;
+    (void)state;
+    QFont font(QStringLiteral("FontAwesome"));
+    font.setPointSizeF(std::max(1.0, std::min(rect.width(), rect.height()) * 0.6875));
+    painter->save();
+    painter->setFont(font);
+    painter->setPen(color_);
+    painter->drawText(rect, Qt::AlignCenter, glyph_);
+    painter->restore();
+  }
+
+  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    QPixmap pixmap(size);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    paint(&painter, pixmap.rect(), mode, state);
+    return pixmap;
+  }
+
+  QIconEngine* clone() const override { return new GlyphIconEngine(glyph_, color_); }
+
+ private:
+  QString glyph_;
+  QColor color_;
+};
+
 const QHash<QString, QString>& table() {
   static const QHash<QString, QString> glyphs = [] {
     QHash<QString, QString> map;
@@ -193,5 +228,7 @@ QString glyph(const QString& name) {
   if (key.startsWith(QLatin1String("fa-"))) key = key.mid(3);
   return table().value(key);
 }
+
+QIcon icon(const QString& name, const QColor& color) { return QIcon(new GlyphIconEngine(glyph(name), color)); }
 
 }  // namespace IconFont

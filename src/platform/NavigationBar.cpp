@@ -3,13 +3,15 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
-#include <QToolButton>
 #include <algorithm>
 
+#include "platform/BarButton.h"
 #include "platform/BarButtonAppearance.h"
 #include "platform/StylingBatch.h"
 
 namespace {
+const QMargins kButtonPadding(8, 4, 8, 4);
+
 QIcon backChevron(const QColor& color, bool pointsRight) {
   constexpr int kSide = 44;
   QPixmap pixmap(kSide, kSide);
@@ -32,9 +34,10 @@ NavigationBar::NavigationBar(QWidget* parent) : QWidget(parent) {
   setFixedHeight(44);
   auto* row = new QHBoxLayout(this);
   row->setContentsMargins(8, 0, 8, 0);
-  back_ = new QToolButton(this);
+  back_ = new BarButton(this);
   back_->setObjectName(QStringLiteral("backButton"));
-  back_->setAutoRaise(true);
+  back_->setCornerRadius(6);
+  back_->setPadding(kButtonPadding);
   back_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   connect(back_, &QToolButton::clicked, this, &NavigationBar::backTapped);
   left_ = new QHBoxLayout();
@@ -97,35 +100,21 @@ void NavigationBar::ensureBuilt() const {
   if (stale_) const_cast<NavigationBar*>(this)->rebuildNow();
 }
 
-void NavigationBar::styleButton(QToolButton* button, BarButtonItem* item) const {
+void NavigationBar::styleButton(BarButton* button, BarButtonItem* item) const {
   std::optional<QColor> color = item ? item->tintColor() : std::nullopt;
   if (!color) color = BarButtonAppearance::shared().color();
   if (!color) color = tint_;
   std::optional<QFont> font = item ? item->font() : std::nullopt;
   if (!font) font = BarButtonAppearance::shared().font();
   button->setFont(font ? *font : QFont());
-  QPalette p = button->palette();
-  if (color) p.setColor(QPalette::ButtonText, *color);
-  button->setPalette(p);
-  if (!color) return;
-  // Every state keeps the text colour; hover and press only lay a veil of it under the text, so the title stays
-  // readable whatever the bar's colour.
-  QColor hover = *color;
+  button->setTextColor(color);
+  // Hover and press lay a veil of the text colour under the text, so the title stays readable whatever the bar's
+  // colour.
+  QColor hover = color.value_or(QColor(127, 127, 127));
   hover.setAlphaF(0.18f);
-  QColor pressed = *color;
+  QColor pressed = color.value_or(QColor(127, 127, 127));
   pressed.setAlphaF(0.32f);
-  QColor disabled = *color;
-  disabled.setAlphaF(0.45f);
-  const QString sheet = QStringLiteral(
-                            "QToolButton { color: %1; background: transparent; border: none; border-radius: 6px;"
-                            " padding: 4px 8px; }"
-                            " QToolButton:hover { color: %1; background: %2; }"
-                            " QToolButton:pressed { color: %1; background: %3; }"
-                            " QToolButton:disabled { color: %4; background: transparent; }")
-                            .arg(color->name(QColor::HexArgb), hover.name(QColor::HexArgb),
-                                 pressed.name(QColor::HexArgb), disabled.name(QColor::HexArgb));
-  // Setting a style sheet polishes the button anew even when the sheet is the same.
-  if (button->styleSheet() != sheet) button->setStyleSheet(sheet);
+  button->setVeils(hover, pressed);
 }
 
 void NavigationBar::showEvent(QShowEvent* event) {
@@ -153,8 +142,9 @@ void NavigationBar::placeTitle() {
 }
 
 QToolButton* NavigationBar::makeButton(BarButtonItem* item) {
-  auto* button = new QToolButton(this);
-  button->setAutoRaise(true);
+  auto* button = new BarButton(this);
+  button->setCornerRadius(6);
+  button->setPadding(kButtonPadding);
   button->setText(item->title());
   button->setIcon(item->icon());
   button->setToolButtonStyle(item->icon().isNull() ? Qt::ToolButtonTextOnly : Qt::ToolButtonIconOnly);
@@ -194,13 +184,17 @@ void NavigationBar::rebuildNow() {
   title_->setPalette(tp);
 
   const bool leftItems = item_ && !item_->leftBarButtonItems().isEmpty();
-  back_->setVisible(hasBack_ && !(item_ && item_->hidesBackButton()) && !leftItems);
-  back_->setText(backTitle_);
-  styleButton(back_, nullptr);
-  // A chevron in the colour of the back title, pointing back in the reading direction, as on the phone.
-  const std::optional<QColor> backColor =
-      BarButtonAppearance::shared().color() ? BarButtonAppearance::shared().color() : tint_;
-  back_->setIcon(backChevron(backColor.value_or(palette().color(QPalette::ButtonText)), isRightToLeft()));
+  const bool showsBack = hasBack_ && !(item_ && item_->hidesBackButton()) && !leftItems;
+  back_->setVisible(showsBack);
+  // A hidden back button is dressed at the rebuild that shows it; a stack's root never shows one.
+  if (showsBack) {
+    back_->setText(backTitle_);
+    styleButton(back_, nullptr);
+    // A chevron in the colour of the back title, pointing back in the reading direction, as on the phone.
+    const std::optional<QColor> backColor =
+        BarButtonAppearance::shared().color() ? BarButtonAppearance::shared().color() : tint_;
+    back_->setIcon(backChevron(backColor.value_or(palette().color(QPalette::ButtonText)), isRightToLeft()));
+  }
   if (!item_) return placeTitle();
   for (BarButtonItem* item : item_->leftBarButtonItems()) left_->addWidget(makeButton(item));
   for (BarButtonItem* item : item_->rightBarButtonItems()) right_->addWidget(makeButton(item));

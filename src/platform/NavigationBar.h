@@ -11,6 +11,7 @@
 class QHBoxLayout;
 class QLabel;
 class QToolButton;
+class BarButton;
 
 // The bar over a navigation stack: back button, the top screen's title and bar buttons, in the colours
 // the screens set.
@@ -51,7 +52,7 @@ class NavigationBar : public QWidget {
   void rebuild();
   void rebuildNow();
   void ensureBuilt() const;
-  void styleButton(QToolButton* button, BarButtonItem* item) const;
+  void styleButton(BarButton* button, BarButtonItem* item) const;
   QToolButton* makeButton(BarButtonItem* item);
 
   QPointer<NavigationItem> item_;
@@ -61,7 +62,7 @@ class NavigationBar : public QWidget {
   std::optional<QColor> tint_;
   std::optional<QColor> titleColor_;
   std::optional<QFont> titleFont_;
-  QToolButton* back_;
+  BarButton* back_;
   QLabel* title_;
   QHBoxLayout* left_;
   QHBoxLayout* right_;

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QToolButton>
 
+#include "platform/BarButton.h"
 #include "platform/IconTint.h"
 #include "platform/StylingBatch.h"
 #include "platform/TabBarItem.h"
@@ -19,13 +20,14 @@ TabBar::TabBar(QWidget* parent) : QWidget(parent) {
 void TabBar::setItems(const QList<TabBarItem*>& items) {
   for (TabBarItem* item : items_)
     if (item) disconnect(item, nullptr, this, nullptr);
-  for (QToolButton* b : buttons_) delete b;
+  for (BarButton* b : buttons_) delete b;
   buttons_.clear();
   items_ = items;
   for (int i = 0; i < items_.size(); ++i) {
-    auto* button = new QToolButton(this);
-    button->setAutoRaise(true);
+    auto* button = new BarButton(this);
     button->setCheckable(true);
+    button->setPadding(QMargins(0, 4, 0, 0));
+    button->setVeils(QColor(127, 127, 127, 24), QColor());
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     connect(button, &QToolButton::clicked, this, [this, i] { emit tapped(i); });
@@ -42,7 +44,7 @@ void TabBar::setLastTabAtReadingStart(bool lastFirst) {
 }
 
 void TabBar::placeButtons() {
-  for (QToolButton* b : buttons_) row_->removeWidget(b);
+  for (BarButton* b : buttons_) row_->removeWidget(b);
   // The row itself follows the layout direction, so its first place is the reading start.
   for (int i = 0; i < buttons_.size(); ++i) row_->addWidget(buttons_[lastFirst_ ? buttons_.size() - 1 - i : i]);
 }
@@ -74,7 +76,7 @@ void TabBar::setUnselectedItemTintColor(const QColor& color) {
 
 QList<QToolButton*> TabBar::buttons() const {
   ensureStyled();
-  return buttons_;
+  return {buttons_.begin(), buttons_.end()};
 }
 
 void TabBar::refresh() {
@@ -92,7 +94,7 @@ void TabBar::ensureStyled() const {
 void TabBar::restyleButtons() {
   stale_ = false;
   for (int i = 0; i < buttons_.size(); ++i) {
-    QToolButton* button = buttons_[i];
+    BarButton* button = buttons_[i];
     const TabBarItem* item = items_[i];
     button->setText(item->title());
     button->setIconSize(QSize(26, 26));
@@ -100,14 +102,7 @@ void TabBar::restyleButtons() {
     button->setChecked(i == selected_);
     const std::optional<QColor> color = i == selected_ ? tint_ : unselectedTint_;
     button->setIcon(color ? IconTint::tinted(item->icon(), *color, button->iconSize()) : item->icon());
-    const QString text = color ? QStringLiteral("color: %1;").arg(color->name(QColor::HexArgb)) : QString();
-    const QString sheet = QStringLiteral(
-                              "QToolButton { %1 background: transparent; border: none; padding-top: 4px; }"
-                              " QToolButton:checked, QToolButton:pressed { %1 background: transparent; }"
-                              " QToolButton:hover { %1 background: rgba(127, 127, 127, 24); }")
-                              .arg(text);
-    // Setting a style sheet polishes the button anew even when the sheet is the same.
-    if (button->styleSheet() != sheet) button->setStyleSheet(sheet);
+    button->setTextColor(color);
   }
 }
 

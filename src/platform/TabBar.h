@@ -7,6 +7,7 @@
 #include <optional>
 
 class QHBoxLayout;
+class BarButton;
 class QToolButton;
 class TabBarItem;
 
@@ -56,7 +57,7 @@ class TabBar : public QWidget {
 
   QHBoxLayout* row_;
   QList<TabBarItem*> items_;
-  QList<QToolButton*> buttons_;
+  QList<BarButton*> buttons_;
   int selected_ = -1;
   bool lastFirst_ = false;
   std::optional<QColor> background_;

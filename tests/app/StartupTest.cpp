@@ -16,6 +16,7 @@
 #include "Wait.h"
 #include "app/MainStoryboard.h"
 #include "app/VCSplash.h"
+#include "core/AppSetting.h"
 #include "core/PrefSetting.h"
 #include "i18n/m_ml_Dic.h"
 #include "i18n/m_ml_Setting.h"
@@ -178,6 +179,21 @@ TEST_F(StartupTest, ChoosingEnglishGivesALeftToRightTabBarTranslatedFromTheWordL
     if (!Storyboard::main().hasScreen(id)) {
       EXPECT_EQ(titles.value(i), expected[i]) << i;
     }
+  }
+}
+
+TEST_F(StartupTest, ALaterStartStoresChangedSettingsAndKeepsEqualOnes) {
+  start();
+  ASSERT_TRUE(waitUntil([&] { return left(); }));
+  // The same document again, then one that differs in a single letter, then one with its bytes in another order.
+  const std::string changed = Json{{"app_setting", {{"clr_act_bg", "1E88E6"}}}}.dump();
+  const std::string reordered = R"({ "app_setting" : {"clr_act_bg":"1E88E6"} })";
+  for (const std::string& doc : {settingsDoc(), changed, reordered}) {
+    site.reply("tarvex_setting", doc);
+    start();
+    ASSERT_TRUE(waitUntil([&] { return left(); })) << doc;
+    EXPECT_EQ(PrefSetting().ReadKey("setting"), qs(doc));
+    EXPECT_EQ(AppSetting().getValue("clr_act_bg"), Json(doc == settingsDoc() ? "1E88E5" : "1E88E6"));
   }
 }
 

@@ -279,8 +279,18 @@ TEST_F(NavigationTest, TabBarCanLeadWithItsLastTabInEitherDirectionAndTintsTheSe
   EXPECT_EQ(icon.pixelColor(icon.width() / 2, icon.height() / 2).rgb(), QColor("#1e88e5").rgb());
   const QImage other = buttons[0]->icon().pixmap(buttons[0]->iconSize()).toImage();
   EXPECT_EQ(other.pixelColor(other.width() / 2, other.height() / 2).rgb(), QColor("#9e9e9e").rgb());
-  EXPECT_TRUE(selected->styleSheet().contains("#ff1e88e5"));
-  EXPECT_EQ(dominant(tabs->tabBar()->grab(selected->geometry()).toImage()).rgb(), QColor(Qt::white).rgb());
+  const QImage shot = tabs->tabBar()->grab(selected->geometry()).toImage();
+  // The title, under the icon, is drawn in the tint: its strongest pixel is nearer to the tint than to the grey.
+  QColor strongest = Qt::white;
+  const auto distance = [](const QColor& a, const QColor& b) {
+    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+  };
+  for (int y = 4 + selected->iconSize().height() + 2; y < shot.height(); ++y)
+    for (int x = 0; x < shot.width(); ++x)
+      if (distance(shot.pixelColor(x, y), Qt::white) > distance(strongest, Qt::white))
+        strongest = shot.pixelColor(x, y);
+  EXPECT_LT(distance(strongest, QColor("#1e88e5")), distance(strongest, QColor("#9e9e9e")));
+  EXPECT_EQ(dominant(shot).rgb(), QColor(Qt::white).rgb());
 }
 
 // A screen that asks the site for something when it loads.
