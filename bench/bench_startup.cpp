@@ -10,6 +10,8 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QTimer>
 #include <functional>
 #include <memory>
@@ -22,6 +24,7 @@
 #include "net/LinkMaker.h"
 #include "net/m_ml_LinkMaker.h"
 #include "platform/Files.h"
+#include "platform/NetworkAccess.h"
 #include "platform/Storyboard.h"
 #include "platform/TabBarController.h"
 #include "platform/UserDefaults.h"
@@ -109,6 +112,10 @@ qint64 startOnce(bool first, WaitFn wait) {
       wait([&] { return qobject_cast<TabBarController*>(window.rootViewController()) != nullptr; }, 30000);
   const qint64 elapsed = timer.nsecsElapsed();
   window.setRootViewController(nullptr);
+  // Requests the start left on the way (the usage report, the list's first page) are answered before the next
+  // start, so their replies do not land in its time as they never would in a new process.
+  QNetworkAccessManager& nam = NetworkAccess::shared();
+  waitForEvents([&] { return nam.findChildren<QNetworkReply*>().isEmpty(); }, 30000);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   return reached ? elapsed : -1;
 }

@@ -6,9 +6,10 @@
 #include <QTemporaryDir>
 
 #include "FakeSite.h"
-#include "Wait.h"
 #include "Pictures.h"
+#include "Wait.h"
 #include "platform/ImageLoader.h"
+#include "platform/StretchedPicture.h"
 
 namespace {
 
@@ -115,6 +116,28 @@ TEST_F(ImageLoaderTest, PrefetchFillsTheCacheAndAViewGoneMeanwhileIsLeftAlone) {
   delete view;
   ASSERT_TRUE(site.waitForRequests(2));
   spin(400);  // the reply comes for a view that is gone
+}
+
+// The splash's picture label stretches its picture over the whole label, as a scaling label does, and shows it
+// as a plain label when it does not scale.
+TEST(StretchedPictureTest, FillsTheLabelWhenScalingAndIsAPlainLabelOtherwise) {
+  QImage halves(2, 1, QImage::Format_RGB32);
+  halves.setPixel(0, 0, qRgb(255, 0, 0));
+  halves.setPixel(1, 0, qRgb(0, 0, 255));
+  StretchedPicture label;
+  label.setPixmap(QPixmap::fromImage(halves));
+  label.resize(100, 50);
+  label.setScaledContents(true);
+  QImage shot = label.grab().toImage();
+  ASSERT_EQ(shot.size(), QSize(100, 50));
+  // Each picture point spreads over half the width; the corners and the outer quarters keep their colour whole.
+  for (const QPoint& p : {QPoint(0, 0), QPoint(10, 49), QPoint(20, 25)}) EXPECT_EQ(shot.pixel(p), qRgb(255, 0, 0));
+  for (const QPoint& p : {QPoint(99, 0), QPoint(90, 49), QPoint(80, 25)}) EXPECT_EQ(shot.pixel(p), qRgb(0, 0, 255));
+
+  label.setScaledContents(false);
+  shot = label.grab().toImage();
+  EXPECT_NE(shot.pixel(20, 25), qRgb(255, 0, 0));
+  EXPECT_NE(shot.pixel(80, 25), qRgb(0, 0, 255));
 }
 
 }  // namespace
