@@ -98,11 +98,6 @@ void VCAdsList::prepareViewForFilters() {
   const Json catFlag = settings.getValue(QStringLiteral("mainpage_category_filter_display"));
   const bool main = json::truth(&mainFlag);
   const bool cat = json::truth(&catFlag);
-  const QString border = QStringLiteral(
-      "QPushButton { border: 1px solid #d3d3d3; border-radius: "
-      "0; background: white; }");
-  vMainFilter->setStyleSheet(border);
-  vCatFilter->setStyleSheet(border);
   // The bars share one row: a bar alone takes the whole width, and with none the table takes their place.
   vMainFilter->setVisible(main);
   vCatFilter->setVisible(cat);
