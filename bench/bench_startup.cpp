@@ -139,10 +139,10 @@ void BM_FirstStartToMainTabBar(benchmark::State& state) { startup(state, true, w
 BENCHMARK(BM_FirstStartToMainTabBar)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 void BM_RepeatedStartToMainTabBar(benchmark::State& state) { startup(state, false, waitForEvents); }
-BENCHMARK(BM_RepeatedStartToMainTabBar)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(getenv("ITER") ? atoi(getenv("ITER")) : 50);
+BENCHMARK(BM_RepeatedStartToMainTabBar)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(50);
 
 void BM_RepeatedStartToMainTabBar_Polled(benchmark::State& state) { startup(state, false, waitUntil); }
-BENCHMARK(BM_RepeatedStartToMainTabBar_Polled)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(getenv("ITER") ? atoi(getenv("ITER")) : 50);
+BENCHMARK(BM_RepeatedStartToMainTabBar_Polled)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(50);
 
 void bareRoundTrips(benchmark::State& state, WaitFn wait) {
   qInstallMessageHandler(quiet);
@@ -164,9 +164,9 @@ void bareRoundTrips(benchmark::State& state, WaitFn wait) {
 }
 
 void BM_ThreeBareRoundTrips(benchmark::State& state) { bareRoundTrips(state, waitForEvents); }
-BENCHMARK(BM_ThreeBareRoundTrips)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(getenv("ITER") ? atoi(getenv("ITER")) : 50);
+BENCHMARK(BM_ThreeBareRoundTrips)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(50);
 
 void BM_ThreeBareRoundTrips_Polled(benchmark::State& state) { bareRoundTrips(state, waitUntil); }
-BENCHMARK(BM_ThreeBareRoundTrips_Polled)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(getenv("ITER") ? atoi(getenv("ITER")) : 50);
+BENCHMARK(BM_ThreeBareRoundTrips_Polled)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(50);
 
 }  // namespace
