@@ -61,7 +61,7 @@ void VCSplash::onCompleteData(const QByteArray& data, const QString& str_data) {
   if (url == mainSettingURL) {
     PrefSetting pref;
     // The text stored already was checked when it was stored; parsing it again would change nothing.
-    if (!str_data.isNull() && pref.HoldsText(QStringLiteral("setting"), data))
+    if (pref.HoldsText(QStringLiteral("setting"), data))
       qCInfo(lcApp) << "Splash: settings unchanged";
     else if (isSettings(ParseData().toDic(str_data)))
       pref.WriteKey(QStringLiteral("setting"), str_data);

@@ -19,9 +19,9 @@ void BarButton::setTextColor(std::optional<QColor> color) {
     p.setColor(QPalette::Inactive, QPalette::ButtonText, *color);
     p.setColor(QPalette::Disabled, QPalette::ButtonText, faded);
   } else {
-    p.setBrush(QPalette::Active, QPalette::ButtonText, QPalette().brush(QPalette::Active, QPalette::ButtonText));
-    p.setBrush(QPalette::Inactive, QPalette::ButtonText, QPalette().brush(QPalette::Inactive, QPalette::ButtonText));
-    p.setBrush(QPalette::Disabled, QPalette::ButtonText, QPalette().brush(QPalette::Disabled, QPalette::ButtonText));
+    const QPalette standard;
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+      p.setBrush(group, QPalette::ButtonText, standard.brush(group, QPalette::ButtonText));
   }
   setPalette(p);
 }

@@ -4,6 +4,7 @@
 #include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
+#include <algorithm>
 
 namespace {
 
@@ -178,7 +179,7 @@ class GlyphIconEngine : public QIconEngine {
   void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
     (void)mode;
     (void)state;
-    QFont font(QStringLiteral("FontAwesome"));
+    QFont font = IconFont::font(0);
     font.setPointSizeF(std::max(1.0, std::min(rect.width(), rect.height()) * 0.6875));
     painter->save();
     painter->setFont(font);

@@ -111,8 +111,8 @@ void NavigationBar::styleButton(BarButton* button, BarButtonItem* item) const {
   // Hover and press lay a veil of the text colour under the text, so the title stays readable whatever the bar's
   // colour.
   QColor hover = color.value_or(QColor(127, 127, 127));
+  QColor pressed = hover;
   hover.setAlphaF(0.18f);
-  QColor pressed = color.value_or(QColor(127, 127, 127));
   pressed.setAlphaF(0.32f);
   button->setVeils(hover, pressed);
 }
