@@ -4,9 +4,7 @@
 #include <QStyleOptionToolButton>
 #include <QStylePainter>
 
-BarButton::BarButton(QWidget* parent) : QToolButton(parent) {
-  setAutoRaise(true);
-}
+BarButton::BarButton(QWidget* parent) : QToolButton(parent) { setAutoRaise(true); }
 
 void BarButton::setTextColor(std::optional<QColor> color) {
   if (color == color_) return;
