@@ -40,9 +40,7 @@ Reply DemoSite::dispatch(const SiteRequest& req) {
   if (!req.op.empty()) {
     auto it = routes_.find(req.op);
     if (it == routes_.end()) return Reply{404, "unknown operation", "text/plain; charset=utf-8"};
-    Reply reply = it->second(req, store_);
-    noteSignIn(req.op, reply, store_);
-    return reply;
+    return it->second(req, store_);
   }
   if (req.field("post_type") == "ad_listing") return adPage(req, store_);
   if (req.path == "/api/newav") return usageReport(req, store_);
