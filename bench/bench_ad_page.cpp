@@ -5,11 +5,11 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 
-#include "FakeSite.cpp"  // the test kit's local site, built into this program
-#include "Pictures.cpp"
+#include "FakeSite.h"
+#include "Pictures.h"
 #include "ResidentMemory.h"
-#include "SiteDocs.cpp"
-#include "Wait.cpp"
+#include "SiteDocs.h"
+#include "Wait.h"
 #include "browse/BrowseScreens.h"
 #include "browse/VCAdsList.h"
 #include "browse/VCShowAD.h"
