@@ -341,15 +341,11 @@ void VCNew_EditAD_Custom::SendBuildRequest() {
     body.add(kind, json::text(view->data_field, "field_name"), value);
   }
   const LinkMaker lm;
-  QString parms = lm.ADParms(user, cats, body.title, body.desc, body.meta, featured, single, category);
-  if (edit) {
-    // The edit carries the new-ad body and the ad it changes.
-    Json in = json::parse(ss(parms.mid(3)));
-    in["id"] = json::number(dic_edit_ad, "ID");
-    parms = LinkMaker::body(in);
-  }
+  Json in = lm.ADParmsDic(user, cats, body.title, body.desc, body.meta, featured, single, category);
+  // The edit carries the new-ad body and the ad it changes.
+  if (edit) in["id"] = json::number(dic_edit_ad, "ID");
   str_link_send = edit ? lm.getEditADS_CF() : lm.getNewADS_CF();
-  gd->getByPost(str_link_send, parms);
+  gd->getByPost(str_link_send, LinkMaker::body(in));
 }
 
 void VCNew_EditAD_Custom::onCompleteData(const QByteArray& data, const QString& str_data) {
