@@ -11,6 +11,7 @@
 #include "fields/CVSelectValue.h"
 #include "fields/CVTextArea.h"
 #include "fields/CVTextBox.h"
+#include "fields/FieldSeparator.h"
 #include "fields/FieldViews.h"
 #include "i18n/m_ml_Dic.h"
 #include "net/LinkMaker.h"
@@ -164,22 +165,15 @@ void VCNew_EditAD_Custom::viewDidLoad() {
 }
 
 void VCNew_EditAD_Custom::buildFields() {
-  for (const FieldDef& field : arr_fields) {
-    if (CVField* view = FieldViews::make(FieldViews::kindFor(field, FieldViews::Form::Ad), this)) {
-      stack->addArrangedView(view);
-      view->setup(field);
-      arr_views.append(view);
-    }
-    // Every field has its separator, also one that gets no view.
-    addSeparator();
-  }
+  // Every field has its separator, also one that gets no view.
+  arr_views = FieldViews::build(
+      arr_fields, FieldViews::Form::Ad, this, [this](CVField* view) { stack->addArrangedView(view); },
+      [this] { addSeparator(); });
 }
 
 void VCNew_EditAD_Custom::addSeparator() {
-  auto* line = new QWidget();
-  line->setFixedSize(350, 1);
-  line->setAttribute(Qt::WA_StyledBackground);
-  line->setStyleSheet(QStringLiteral("background: rgb(179, 179, 179);"));
+  QWidget* line = FieldSeparator::make();
+  line->setFixedWidth(350);
   stack->addArrangedView(line);
 }
 
