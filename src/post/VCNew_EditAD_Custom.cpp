@@ -197,10 +197,7 @@ void VCNew_EditAD_Custom::fillFromAd() {
       const double lat = parts.value(0).toDouble(&latOk), lon = parts.value(1).toDouble(&lonOk);
       if (parts.size() == 2 && latOk && lonOk) {
         // The ad's position stands; the device's own is not looked for.
-        map->location_find = true;
-        if (map->locationManager) map->locationManager->stopUpdatingLocation();
-        map->didTapAtCoordinate(map->mapView, QGeoCoordinate(lat, lon));
-        if (map->mapView) map->mapView->setCamera(lat, lon, 15);
+        map->showPosition(QGeoCoordinate(lat, lon));
       }
     }
   }
