@@ -87,14 +87,14 @@ void PhotoReel::move(bool forward) {
   currentIndex_ = forward ? (from + 1) % n : (from + n - 1) % n;
   populate(top_, from);
   populate(bottom_, currentIndex_);
+  movingForward_ = forward;
   animate(forward);
-  if (delegate()) {
-    DelayedCall::after(this, durationMs(), [this, forward] {
-      PhotoReelDelegate* d = delegate();
-      if (!d || !isVisible()) return;
-      forward ? d->slideShowDidShowNext(this) : d->slideShowDidShowPrevious(this);
-    });
-  }
+}
+
+void PhotoReel::tellMoved() {
+  PhotoReelDelegate* d = delegate();
+  if (!d || !isVisible()) return;
+  movingForward_ ? d->slideShowDidShowNext(this) : d->slideShowDidShowPrevious(this);
 }
 
 void PhotoReel::populate(PhotoReelImageView* view, int index) {
@@ -136,7 +136,8 @@ void PhotoReel::animate(bool forward) {
       break;
     }
     default:
-      // No transition of that kind: the index moved, the picture stays.
+      // No transition of that kind: the index moved, the picture stays; the move is told done after the same time.
+      DelayedCall::after(this, ms, [this] { tellMoved(); });
       break;
   }
 }
@@ -147,6 +148,8 @@ void PhotoReel::endTransition() {
   top_->setGeometry(rect());
   bottom_->setGeometry(rect());
   animating_ = false;
+  // Told at the transition's end, so a move asked right after it cannot change the index the delegate reads.
+  tellMoved();
   if (!doStop_) scheduleAdvance();
 }
 

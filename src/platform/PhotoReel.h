@@ -71,6 +71,8 @@ class PhotoReel : public QWidget {
   void populate(PhotoReelImageView* view, int index);
   void animate(bool forward);
   void endTransition();
+  // Tells the delegate the move has shown its picture.
+  void tellMoved();
   void scheduleAdvance();
   void swipe(bool forward);
   void tapByHalves(QPointF at);
@@ -91,4 +93,5 @@ class PhotoReel : public QWidget {
   bool doStop_ = true;
   bool animating_ = false;
   int pendingEnds_ = 0;
+  bool movingForward_ = true;
 };
