@@ -3,25 +3,11 @@
 #include <QPushButton>
 
 #include "core/AppSetting.h"
-#include "core/PrefSetting.h"
-#include "platform/BarButtonAppearance.h"
-#include "platform/NavigationBar.h"
-#include "platform/NavigationController.h"
-#include "platform/ViewController.h"
+#include "core/BarStyle.h"
 
 namespace SearchLook {
 
-void styleBars(ViewController* screen) {
-  AppSetting settings;
-  const QColor actText = settings.getColor(QStringLiteral("clr_act_text"));
-  if (NavigationController* nav = screen ? screen->navigationController() : nullptr) {
-    nav->navigationBar()->setBarTintColor(settings.getColor(QStringLiteral("clr_act_bg")));
-    nav->navigationBar()->setTintColor(actText);
-    nav->navigationBar()->setTitleTextAttributes(actText, PrefSetting::getFont(19));
-  }
-  BarButtonAppearance::shared().setColor(actText);
-  BarButtonAppearance::shared().setFont(PrefSetting::getFont(15));
-}
+void styleBars(ViewController* screen) { BarStyle().setScreenBarStyle(screen); }
 
 void styleButton(QPushButton* button) {
   AppSetting settings;
