@@ -1,9 +1,5 @@
 #include "browse/VCShowAD.h"
 
-#include <QApplication>
-#include <QScrollBar>
-#include <QWheelEvent>
-
 #include "browse/AdPageBody.h"
 #include "browse/BrowseLog.h"
 #include "browse/CellAds.h"
@@ -101,8 +97,6 @@ void VCShowAD::loadBody() {
   const QString fields = body.fieldsBlock(ad_);
   const QString html = body.document(fields, json::text(ad_, "post_content"), m_ml_Setting::isRTL());
   content->setDelegate(this);
-  // The engine's own view takes the wheel even when it has nothing to scroll.
-  qApp->installEventFilter(this);
   content->setAttribute(Qt::WA_TranslucentBackground);
   content->setSizesToContent(true);
   content->setJavaScriptEnabled(body.hasMap());
@@ -186,15 +180,6 @@ bool VCShowAD::handleWebViewLink(const QUrl& url, WebViewNavigationType type) {
 }
 
 void VCShowAD::webViewDidFinishLoad(WebView*) { emit bodyDidFinishLoad(); }
-
-bool VCShowAD::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::Wheel && content && watched->isWidgetType() &&
-      (watched == content || content->isAncestorOf(static_cast<QWidget*>(watched)))) {
-    QCoreApplication::sendEvent(crl_view->verticalScrollBar(), event);
-    return true;
-  }
-  return ViewController::eventFilter(watched, event);
-}
 
 void VCShowAD::prepareForSegue(const Segue& segue, QObject*) {
   ViewController* to = segue.destination;
