@@ -132,9 +132,8 @@ void VCShowAD::setupCallButton() {
   const QColor title = settings.getColor(QStringLiteral("clr_act_bg"));
   const Json phoneKey = settings.getValue(QStringLiteral("str_tell_fields"));
   const Json* meta = json::object(ad_, "post_meta");
-  const Json* numbers =
-      meta && phoneKey.is_string() ? json::array(*meta, phoneKey.get<std::string>().c_str()) : nullptr;
-  const QString number = numbers && !numbers->empty() ? json::text(&numbers->front()) : QString();
+  const QString number =
+      phoneKey.is_string() ? json::text(json::first(meta, phoneKey.get<std::string>().c_str())) : QString();
   str_mobile = number.isNull() ? QStringLiteral("(null)") : number;
   const bool absent = str_mobile.isEmpty() || str_mobile == QLatin1String("(null)");
   const QString style = QStringLiteral(
