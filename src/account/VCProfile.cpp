@@ -18,12 +18,6 @@
 #include "platform/NavigationController.h"
 #include "ui_VCProfile.h"
 
-namespace {
-// What the main list stores for no main filter.
-const QString kAll = QStringLiteral("همه");
-
-}  // namespace
-
 VCProfile::VCProfile(QWidget* parent) : ViewController(parent) { setTitle(QStringLiteral("پروفایل")); }
 
 VCProfile::~VCProfile() = default;
@@ -98,8 +92,7 @@ void VCProfile::setAppreance() {
 void VCProfile::viewWillAppear(bool animated) {
   ViewController::viewWillAppear(animated);
   prepareLoginStatus();
-  const QString state = PrefSetting().ReadKey(QStringLiteral("selected_main_filter"));
-  lbl_selected_state->setText(state == QLatin1String("N/A") ? kAll : state);
+  lbl_selected_state->setText(PrefSetting().selectedMainFilter());
   m_ml_Dic().vcTranslate(this);
 }
 

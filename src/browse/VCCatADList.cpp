@@ -38,9 +38,7 @@ void VCCatADList::loadView() {
 
 void VCCatADList::viewDidLoad() {
   setTitle(cat_title_);
-  str_main_filter = PrefSetting().ReadKey(QStringLiteral("selected_main_filter"));
-  // Before the main list ever stored a value it means all, as there.
-  if (str_main_filter == QLatin1String("N/A")) str_main_filter = QStringLiteral("همه");
+  str_main_filter = PrefSetting().selectedMainFilter();
   pager_.restart();
   loading->setColor(AppSetting().getColor(QStringLiteral("clr_act_bg")));
   m_ml_Dic().vcTranslate(this);
