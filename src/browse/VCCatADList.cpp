@@ -1,6 +1,5 @@
 #include "browse/VCCatADList.h"
 
-#include "browse/CellAds.h"
 #include "browse/VCShowAD.h"
 #include "core/AppSetting.h"
 #include "core/PrefSetting.h"
@@ -26,7 +25,6 @@ void VCCatADList::loadView() {
   ui.setupUi(this);
   tableview = ui.tableview;
   loading = ui.loading;
-  tableview->setRowHeight(CellAds::kRowHeight);
   tableview->setDelegate(this);
   pager_.attach(tableview, loading);
   // An icon: a worded button would run into a long category name in the bar.
