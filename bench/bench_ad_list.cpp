@@ -8,10 +8,10 @@
 #include <memory>
 #include <vector>
 
-#include "FakeSite.cpp"  // the test kit's local site, built into this program
+#include "FakeSite.h"
 #include "ResidentMemory.h"
-#include "SiteDocs.cpp"
-#include "Wait.cpp"
+#include "SiteDocs.h"
+#include "Wait.h"
 #include "browse/BrowseScreens.h"
 #include "browse/CellAds.h"
 #include "browse/VCAdsList.h"

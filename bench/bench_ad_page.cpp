@@ -1,17 +1,15 @@
 // The ad page: from the tap on a list row to the body's finished load, the first time in the process (the web engine
 // starts) and again, with the memory of the process and its web engine helpers while the page is open.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 
-#include "FakeSite.cpp"  // the test kit's local site, built into this program
-#include "Pictures.cpp"
-#include "SiteDocs.cpp"
-#include "Wait.cpp"
+#include "FakeSite.h"
+#include "Pictures.h"
+#include "ResidentMemory.h"
+#include "SiteDocs.h"
+#include "Wait.h"
 #include "browse/BrowseScreens.h"
 #include "browse/VCAdsList.h"
 #include "browse/VCShowAD.h"
@@ -52,34 +50,6 @@ void storeSettings(const std::string& base) {
   sitedocs::storeSettings(doc);
 }
 
-long rssKilobytes(const QString& pid) {
-  QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-  if (!status.open(QIODevice::ReadOnly)) return 0;
-  for (const QByteArray& line : status.readAll().split('\n'))
-    if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').first().toLong();
-  return 0;
-}
-
-// This process and every process below it (the web engine's zygote and renderers).
-double treeRssMegabytes() {
-  QHash<QString, QStringList> children;
-  for (const QString& pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly)) continue;
-    const QByteArray text = stat.readAll();
-    const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
-    if (fields.size() > 1) children[QString::fromLatin1(fields[1])].append(pid);
-  }
-  long total = 0;
-  QStringList todo{QString::number(getpid())};
-  while (!todo.isEmpty()) {
-    const QString pid = todo.takeFirst();
-    total += rssKilobytes(pid);
-    todo += children.value(pid);
-  }
-  return double(total) / 1024.0;
-}
-
 struct Setup {
   FakeSite site;
   Setup() {
@@ -116,7 +86,7 @@ double tapToBody(double& rssMb) {
   QObject::connect(page, &VCShowAD::bodyDidFinishLoad, [&] { loaded = true; });
   waitUntil([&] { return loaded; }, 30000);
   const double ms = double(clock.nsecsElapsed()) / 1e6;
-  rssMb = treeRssMegabytes();
+  rssMb = residentMb() + treeResidentMb();  // with the web engine's helpers
   nav->popViewController(false);
   return ms;
 }

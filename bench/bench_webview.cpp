@@ -2,11 +2,8 @@
 // starts the web engine and its helper processes) and warm; and the memory of the process and its engine helpers
 // with one view open.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <QDir>
 #include <QEventLoop>
-#include <QFile>
 #include <memory>
 
 #include "ResidentMemory.h"
@@ -40,27 +37,13 @@ std::unique_ptr<WebView> openView(const QString& html) {
   return view;
 }
 
-// The web engine's helper processes are children of this one.
-double childrenResidentMb() {
-  double total = 0;
-  const QString self = QString::number(getpid());
-  for (const QString& pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly)) continue;
-    const QByteArray text = stat.readAll();
-    const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
-    if (fields.size() > 1 && fields[1] == self.toLatin1()) total += residentMb(pid);
-  }
-  return total;
-}
-
 void BM_WebViewCold(benchmark::State& state) {
   const QString html = twentyKilobytes();
   for (auto _ : state) {
     auto view = openView(html);
     state.PauseTiming();
     state.counters["app_rss_mb"] = residentMb(QStringLiteral("self"));
-    state.counters["engine_rss_mb"] = childrenResidentMb();
+    state.counters["engine_rss_mb"] = treeResidentMb();  // every engine process below this one
     state.ResumeTiming();
   }
 }

@@ -5,16 +5,12 @@
 #include <QNetworkProxy>
 #include <QTemporaryDir>
 
+#include "FreshHome.h"
 #include "app/Application.h"
 
 void startFuzzApp(int* argc, char*** argv) {
   static QTemporaryDir home(QDir::tempPath() + QStringLiteral("/tarvex-fuzz-XXXXXX"));
-  const QByteArray path = home.path().toUtf8();
-  qputenv("HOME", path);
-  qputenv("XDG_DATA_HOME", path + "/data");
-  qputenv("XDG_CONFIG_HOME", path + "/config");
-  qputenv("XDG_CACHE_HOME", path + "/cache");
-  qputenv("TARVEX_NO_KEYRING", "1");
+  useFreshHome(home.path().toUtf8());
   qputenv("QT_QPA_PLATFORM", "offscreen");
   qputenv("QT_LOGGING_RULES", "*=false");
   static QApplication* app = new QApplication(*argc, *argv);

@@ -27,6 +27,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   (void)s.getADSPackages();
   (void)s.getValue(QStringLiteral("title"));
   (void)s.getColor(QStringLiteral("main_color"));
-  for (const Json& field : s.getFields()) (void)s.getFieldIcon(json::text(field, "name"));
+  for (const Json& field : s.getFields()) (void)s.getFieldIcon(json::text(field, "field_name"));
   return 0;
 }

@@ -204,18 +204,6 @@ Reply deleteAd(const SiteRequest& req, SiteStore& s) {
 
 }  // namespace
 
-void noteSignIn(const std::string& op, const Reply& reply, SiteStore& s) {
-  if (op != "tarvex_login" && op != "tarvex_register_without_password") return;
-  const Json answer = Json::parse(reply.body, nullptr, false);
-  if (!answer.is_object()) return;
-  if (op == "tarvex_login" && number(answer, "error") == 1 && answer.contains("user"))
-    s.signedInUser = static_cast<int>(number(answer["user"], "id"));
-  const Json& result = answer.contains("result") ? answer["result"] : Json();
-  if (op == "tarvex_register_without_password" && result.is_object() && number(result, "status") == 1 &&
-      result.contains("user"))
-    s.signedInUser = static_cast<int>(number(result["user"], "id"));
-}
-
 void addAdPostRoutes(Routes& routes) {
   routes["tarvex_send_ads_cf"] = sendAdCustom;
   routes["tarvex_edit_ads_cf"] = editAdCustom;

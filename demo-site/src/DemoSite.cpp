@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include <cstdio>
+#include <optional>
 
 #include "RequestLog.h"
 
@@ -11,8 +12,10 @@ namespace {
 
 constexpr size_t kMaxBody = 32 * 1024 * 1024;  // a few pictures' worth of Base64
 
-// The body of the POST being answered, for its log line: httplib logs on the thread that ran the handler.
+// The POST body being read, and the request as dispatched, kept for its log line: httplib logs on the thread that
+// ran the handler.
 thread_local std::string postedBody;
+thread_local std::optional<SiteRequest> answered;
 
 void send(const Reply& reply, httplib::Response& res) {
   res.status = reply.status;
@@ -40,9 +43,7 @@ Reply DemoSite::dispatch(const SiteRequest& req) {
   if (!req.op.empty()) {
     auto it = routes_.find(req.op);
     if (it == routes_.end()) return Reply{404, "unknown operation", "text/plain; charset=utf-8"};
-    Reply reply = it->second(req, store_);
-    noteSignIn(req.op, reply, store_);
-    return reply;
+    return it->second(req, store_);
   }
   if (req.field("post_type") == "ad_listing") return adPage(req, store_);
   if (req.path == "/api/newav") return usageReport(req, store_);
@@ -52,7 +53,7 @@ Reply DemoSite::dispatch(const SiteRequest& req) {
 void DemoSite::mount(httplib::Server& server) {
   server.set_payload_max_length(kMaxBody);
   auto handle = [this](const httplib::Request& req, httplib::Response& res) {
-    send(dispatch(parseSiteRequest(req.method, req.target, req.body)), res);
+    send(dispatch(answered.emplace(parseSiteRequest(req.method, req.target, req.body))), res);
   };
   // POST bodies are read whole here: httplib's own reading refuses form bodies over 8 KB, which a picture is.
   auto handlePost = [this](const httplib::Request& req, httplib::Response& res, const httplib::ContentReader& read) {
@@ -65,7 +66,7 @@ void DemoSite::mount(httplib::Server& server) {
       send(Reply{413, "too large", "text/plain; charset=utf-8"}, res);
       return;
     }
-    send(dispatch(parseSiteRequest(req.method, req.target, postedBody)), res);
+    send(dispatch(answered.emplace(parseSiteRequest(req.method, req.target, postedBody))), res);
   };
   server.Get("/", handle);
   server.Post("/", handlePost);
@@ -78,9 +79,14 @@ void DemoSite::mount(httplib::Server& server) {
     send(mapTile(std::stoi(req.matches[1].str()), std::stoi(req.matches[2].str()), std::stoi(req.matches[3].str())),
          res);
   });
+  // Pictures, tiles and refused bodies were never dispatched: their line reads the request here.
   server.set_logger([this](const httplib::Request& req, const httplib::Response& res) {
-    const std::string& body = req.method == "POST" ? postedBody : req.body;
-    if (log_) log_(logLine(parseSiteRequest(req.method, req.target, body), res.status, res.body.size()));
+    if (log_) {
+      if (!answered)
+        answered.emplace(parseSiteRequest(req.method, req.target, req.method == "POST" ? postedBody : req.body));
+      log_(logLine(*answered, res.status, res.body.size()));
+    }
+    answered.reset();
     postedBody.clear();
   });
 }

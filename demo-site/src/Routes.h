@@ -29,9 +29,6 @@ void addAdPostRoutes(Routes& routes);    // new, edited, sold and deleted ads
 void addUserRoutes(Routes& routes);      // login, registration, forgotten password
 void addMediaRoutes(Routes& routes);     // picture upload, payment pages
 
-// Remembers who signed in from the reply of a login or guest registration.
-void noteSignIn(const std::string& op, const Reply& reply, SiteStore& store);
-
 // Requests by path rather than by operation.
 Reply servePicture(const std::string& name, SiteStore& store);
 Reply usageReport(const SiteRequest& req, SiteStore& store);

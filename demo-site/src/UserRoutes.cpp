@@ -20,6 +20,7 @@ Json addUser(SiteStore& s, const std::string& username, const std::string& pass,
 Reply login(const SiteRequest& req, SiteStore& s) {
   const Json* user = s.checkUser(text(req.in, "username"), text(req.in, "pass"));
   if (!user) return jsonReply({{"error", 0}});
+  s.signedInUser = static_cast<int>(number(*user, "id"));
   return jsonReply({{"error", 1}, {"user", *user}});
 }
 
@@ -42,6 +43,7 @@ Reply registerByEmail(const SiteRequest& req, SiteStore& s) {
   // reply.
   const std::string pass = "guest" + std::to_string(1000 + s.nextPassword++);
   const Json user = addUser(s, username, pass, email);
+  s.signedInUser = static_cast<int>(number(user, "id"));
   return jsonReply({{"result", {{"status", 1}, {"user", user}, {"msg", ""}}}});
 }
 

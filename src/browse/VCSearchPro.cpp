@@ -9,6 +9,7 @@
 #include "core/BarStyle.h"
 #include "core/PrefSetting.h"
 #include "fields/CVField.h"
+#include "fields/FieldSeparator.h"
 #include "fields/FieldViews.h"
 #include "platform/StackScrollView.h"
 #include "ui_VCSearchPro.h"
@@ -54,25 +55,14 @@ void VCSearchPro::preapreLiner() {
 
 void VCSearchPro::buildForm() {
   arr_fields = AdForms().getFieldsForSearch(selectedCatID_);
-  arr_views.clear();
-  for (const FieldDef& field : arr_fields) {
-    arr_views += FieldViews::build({field}, FieldViews::Form::Search, this, [this](CVField* view) { placeRow(view); });
-    // Every field ends with a line, also one that got no view.
-    addSeparator();
-  }
+  // Every field ends with a line, also one that got no view.
+  arr_views = FieldViews::build(
+      arr_fields, FieldViews::Form::Search, this, [this](CVField* view) { placeRow(view); },
+      [this] { addSeparator(); });
   PrefSetting().setAllFonts(this, 14);
 }
 
-void VCSearchPro::addSeparator() {
-  auto* line = new QWidget();
-  line->setObjectName(QStringLiteral("separator"));
-  line->setFixedHeight(1);
-  line->setAutoFillBackground(true);
-  QPalette palette = line->palette();
-  palette.setColor(QPalette::Window, QColor::fromRgbF(0.7f, 0.7f, 0.7f));
-  line->setPalette(palette);
-  placeRow(line);
-}
+void VCSearchPro::addSeparator() { placeRow(FieldSeparator::make()); }
 
 void VCSearchPro::placeRow(QWidget* row) {
   // The width of the window less 15 on each side, as wide as a field view is made.

@@ -142,6 +142,11 @@ int AppSetting::priceScheme() const {
 
 Json AppSetting::featuredPrice() const { return valueOf(optionValue(*document(), "sys_feat_price")); }
 
+Json AppSetting::categoryPrices() const {
+  const Json* prices = optionValue(*document(), "price_per_cat");
+  return prices && prices->is_object() ? *prices : Json();
+}
+
 bool AppSetting::featuredEnabled() const {
   if (!chargeEnabled()) return false;
   // A price of 0 switches the option off; "0.0" or no price at all leaves it on.

@@ -39,6 +39,9 @@ class AppSetting {
   // 1 "single", 2 "category", 3 "percentage", 4 "featured"; anything else 0.
   int priceScheme() const;
   Json featuredPrice() const;
+  // The per-category prices under "price_per_cat"; anything but an object (the site sends an empty array for none)
+  // gives null.
+  Json categoryPrices() const;
   bool featuredEnabled() const;
   std::vector<AdPackage> getADSPackages() const;
   // "app_setting" / key.

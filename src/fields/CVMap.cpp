@@ -36,16 +36,21 @@ void CVMap::startFindingLocation() {
 }
 
 void CVMap::didUpdateToLocation(LocationManager* manager, const QGeoCoordinate& to, const QGeoCoordinate& from) {
+  (void)manager;
   (void)from;
-  if (location_find) return;
-  location_find = true;
   // Only the first fix counts; the device need not keep looking.
-  manager->stopUpdatingLocation();
-  marker->setPosition(to);
+  if (location_find) return;
+  showPosition(to);
+}
+
+void CVMap::showPosition(const QGeoCoordinate& at) {
+  location_find = true;
+  if (locationManager) locationManager->stopUpdatingLocation();
+  marker->setPosition(at);
   marker->setMap(mapView);
   mapView->setSelectedMarker(marker.get());
-  mapView->setCamera(to.latitude(), to.longitude(), 15);
-  setValue(to);
+  mapView->setCamera(at.latitude(), at.longitude(), 15);
+  setValue(at);
 }
 
 void CVMap::didTapAtCoordinate(MapView* map, const QGeoCoordinate& coordinate) {

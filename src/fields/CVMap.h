@@ -26,6 +26,9 @@ class CVMap : public CVField, public MapViewDelegate, public LocationManagerDele
   void didTapAtCoordinate(MapView* mapView, const QGeoCoordinate& coordinate) override;
   void didUpdateToLocation(LocationManager* manager, const QGeoCoordinate& to, const QGeoCoordinate& from) override;
 
+  // Puts the marker and the camera on the position and makes it the value; the device is no longer looked for.
+  void showPosition(const QGeoCoordinate& at);
+
   // "latitude,longitude" with six decimals each and a point whatever the locale; unset until the first fix or tap.
   std::optional<QString> str_value;
   // Where the marker stands before the first fix or tap.

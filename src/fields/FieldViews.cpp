@@ -58,14 +58,15 @@ CVField* make(Kind kind, ViewController* host) {
 }
 
 QList<CVField*> build(const FieldDefs& fields, Form form, ViewController* host,
-                      const std::function<void(CVField*)>& place) {
+                      const std::function<void(CVField*)>& place, const std::function<void()>& afterField) {
   QList<CVField*> views;
   for (const FieldDef& field : fields) {
-    CVField* view = make(kindFor(field, form), host);
-    if (!view) continue;
-    if (place) place(view);
-    view->setup(field);
-    views.append(view);
+    if (CVField* view = make(kindFor(field, form), host)) {
+      if (place) place(view);
+      view->setup(field);
+      views.append(view);
+    }
+    if (afterField) afterField();
   }
   return views;
 }

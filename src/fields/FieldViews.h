@@ -24,8 +24,9 @@ Kind kindFor(const FieldDef& field, Form form);
 CVField* make(Kind kind, ViewController* host);
 
 // The views of a form: for each field that gets one, in order, the view is made, handed to place (which puts it in
-// the host's stack) and then set up with its field. Answers the views in that order.
+// the host's stack) and then set up with its field; afterField, when given, runs after every field, also one that
+// got no view. Answers the views in that order.
 QList<CVField*> build(const FieldDefs& fields, Form form, ViewController* host,
-                      const std::function<void(CVField*)>& place);
+                      const std::function<void(CVField*)>& place, const std::function<void()>& afterField = {});
 
 }  // namespace FieldViews

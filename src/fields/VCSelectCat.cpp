@@ -7,7 +7,6 @@
 #include "core/PrefSetting.h"
 #include "fields/CellCat.h"
 #include "i18n/m_ml_Dic.h"
-#include "net/ParseData.h"
 #include "platform/NavigationController.h"
 #include "platform/TableView.h"
 #include "ui_VCSelectCat.h"
@@ -15,15 +14,6 @@
 namespace {
 
 const QString kAllCategories = QStringLiteral("همه دستهها");
-
-// The per-category prices as the site keeps them in the stored settings; anything but an object (PHP sends an empty
-// array for none) means none.
-Json storedCategoryPrices() {
-  const Json settings = ParseData().toDic(PrefSetting().ReadKey(QStringLiteral("setting")));
-  const Json* options = settings.is_object() ? json::object(settings, "cp_options") : nullptr;
-  const Json* prices = options ? json::object(*options, "price_per_cat") : nullptr;
-  return prices ? *prices : Json();
-}
 
 }  // namespace
 
@@ -38,8 +28,8 @@ void VCSelectCat::loadView() {
 
 void VCSelectCat::viewDidLoad() {
   // Prices first: the level's rows show them.
-  cat_price = storedCategoryPrices();
   AppSetting settings;
+  cat_price = settings.categoryPrices();
   cat_price_enabled = settings.chargeEnabled() && settings.priceScheme() == 2;
   loading->setColor(settings.getColor(QStringLiteral("clr_act_bg")));
   VCCatLevel::viewDidLoad();

@@ -55,9 +55,10 @@ QByteArray replyBytes(QNetworkReply* reply) {
   return data;
 }
 
-QNetworkReply* send(const QUrl& target, const QByteArray* body, bool form) {
+// A GET without a body; a POST of form fields with one.
+QNetworkReply* send(const QUrl& target, const QByteArray* body) {
   QNetworkRequest request = NetworkAccess::request(target, GetData::kTimeoutMs);
-  if (form) request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/x-www-form-urlencoded"));
+  if (body) request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/x-www-form-urlencoded"));
   QNetworkAccessManager& nam = NetworkAccess::shared();
   QNetworkReply* reply = body ? nam.post(request, *body) : nam.get(request);
   NetworkAccess::limitSize(reply, GetData::kMaxReplyBytes);
@@ -104,7 +105,7 @@ void GetData::get(const QString& url) {
         Qt::QueuedConnection);
     return;
   }
-  QNetworkReply* reply = send(target, nullptr, false);
+  QNetworkReply* reply = send(target, nullptr);
   QObject::connect(reply, &QNetworkReply::finished, reply, [self, reply] {
     reply->deleteLater();
     // Any HTTP status with its body counts as a reply; a transfer that failed on the way is an error.
@@ -132,7 +133,7 @@ void GetData::getByPost(const QString& url, const QString& parms) {
   }
   // Every body is form fields ("in=<JSON>" or the usage report's fields), so the type is named outright.
   const QByteArray body = formBody(parms);
-  QNetworkReply* reply = send(target, &body, true);
+  QNetworkReply* reply = send(target, &body);
   QObject::connect(reply, &QNetworkReply::finished, reply, [self, reply] {
     reply->deleteLater();
     const QByteArray data = replyBytes(reply);
@@ -141,7 +142,8 @@ void GetData::getByPost(const QString& url, const QString& parms) {
       self->deliverData(QByteArray(), QString());
       return;
     }
-    qCDebug(lcNet).noquote() << "Response=" + net::forLog(decodeUtf8(data));
-    self->deliverData(data, decodeUtf8(data));
+    const QString text = decodeUtf8(data);
+    qCDebug(lcNet).noquote() << "Response=" + net::forLog(text);
+    self->deliverData(data, text);
   });
 }

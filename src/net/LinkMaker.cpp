@@ -91,6 +91,11 @@ QString LinkMaker::getNewADS_CF() const { return escape(site("/?tarvex_send_ads_
 
 QString LinkMaker::ADParms(const QString& user, const QString& cat, const QString& title, const QString& desc,
                            const Json& meta, const QString& featured, const Json& single, const QString& cat_p) const {
+  return body(ADParmsDic(user, cat, title, desc, meta, featured, single, cat_p));
+}
+
+Json LinkMaker::ADParmsDic(const QString& user, const QString& cat, const QString& title, const QString& desc,
+                           const Json& meta, const QString& featured, const Json& single, const QString& cat_p) const {
   Json in = Json::object();
   auto put = [&in](const char* key, const QString& v) {
     if (!v.isNull()) in[key] = ss(v);
@@ -103,7 +108,7 @@ QString LinkMaker::ADParms(const QString& user, const QString& cat, const QStrin
   put("featured", featured);
   if (!single.is_null()) in["single"] = single;
   put("category", cat_p);
-  return body(in);
+  return in;
 }
 
 QString LinkMaker::getNewADS() const { return escape(site("/?tarvex_send_ads")); }

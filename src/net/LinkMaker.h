@@ -27,8 +27,11 @@ class LinkMaker {
   QString getsetSold(int ad_id) const;
   QString getRemove(int ad_id) const;
   QString getNewADS_CF() const;
-  // Arguments left null (a null QString or a null Json) leave their key out.
+  // The body of a new ad: body(ADParmsDic(...)).
   QString ADParms(const QString& user, const QString& cat, const QString& title, const QString& desc, const Json& meta,
+                  const QString& featured, const Json& single, const QString& cat_p) const;
+  // The object a new ad sends; arguments left null (a null QString or a null Json) leave their key out.
+  Json ADParmsDic(const QString& user, const QString& cat, const QString& title, const QString& desc, const Json& meta,
                   const QString& featured, const Json& single, const QString& cat_p) const;
   QString getNewADS() const;
   QString getEditADS() const;

@@ -14,11 +14,15 @@ CheckMarkCell::CheckMarkCell(const QString& reuseIdentifier, QWidget* parent) : 
   mark_->setVisible(false);
   row->addWidget(lbl_value, 1);
   row->addWidget(mark_);
-  setCheckMarkColor(QColor(0x33, 0x66, 0x99));
-}
-
-void CheckMarkCell::setCheckMarkColor(const QColor& color) {
-  mark_->setStyleSheet(QStringLiteral("QLabel { color: %1; font-weight: bold; }").arg(color.name(QColor::HexArgb)));
+  // Bold in the mark's colour; only the weight is set, so the mark follows the row's font otherwise. The role is
+  // fixed: on a list's base the label would take the Text role.
+  QPalette colours = mark_->palette();
+  colours.setColor(QPalette::WindowText, QColor(0x33, 0x66, 0x99));
+  mark_->setPalette(colours);
+  mark_->setForegroundRole(QPalette::WindowText);
+  QFont bold;
+  bold.setBold(true);
+  mark_->setFont(bold);
 }
 
 void CheckMarkCell::setSelected(bool selected, bool animated) {

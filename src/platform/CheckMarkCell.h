@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QColor>
-
 #include "platform/TableViewCell.h"
 
 class QLabel;
@@ -14,7 +12,6 @@ class CheckMarkCell : public TableViewCell {
 
   QLabel* lbl_value;
   QLabel* checkMark() const { return mark_; }
-  void setCheckMarkColor(const QColor& color);
 
   void setSelected(bool selected, bool animated) override;
 

@@ -66,7 +66,6 @@ ConfirmationDialog::ConfirmationDialog() {
   column->addWidget(close_);
   connect(action_, &QPushButton::clicked, this, &ConfirmationDialog::tapAction);
   connect(close_, &QPushButton::clicked, this, &ConfirmationDialog::tapClose);
-  restyle();
 }
 
 void ConfirmationDialog::setTitle(const QString& title) { title_->setText(title); }
@@ -78,27 +77,27 @@ void ConfirmationDialog::setSubtitle(const QString& subtitle) {
 
 void ConfirmationDialog::setIcon(const QPixmap& icon) {
   iconPicture_ = icon;
-  restyle();
+  restyleIfShown();
 }
 
 void ConfirmationDialog::setAccentColor(const QColor& color) {
   accent_ = color;
-  restyle();
+  restyleIfShown();
 }
 
 void ConfirmationDialog::setIconTintColor(const QColor& color) {
   iconTint_ = color;
-  restyle();
+  restyleIfShown();
 }
 
 void ConfirmationDialog::setCustomViewColor(const QColor& color) {
   customView_ = color;
-  restyle();
+  restyleIfShown();
 }
 
 void ConfirmationDialog::setBackgroundViewColor(const QColor& color) {
   background_ = color;
-  restyle();
+  restyleIfShown();
 }
 
 void ConfirmationDialog::setAction(const QString& title, std::function<void()> action) {
@@ -116,6 +115,11 @@ void ConfirmationDialog::setCloseButton(const QString& title, std::function<void
 QString ConfirmationDialog::titleText() const { return title_->text(); }
 
 QString ConfirmationDialog::subtitleText() const { return subtitle_->text(); }
+
+void ConfirmationDialog::restyleIfShown() {
+  // Callers set several colours in a row before showing: the looks are made once, in showOver.
+  if (shown_) restyle();
+}
 
 void ConfirmationDialog::restyle() {
   const QColor color = customView_.value_or(accent_);
@@ -154,6 +158,8 @@ void ConfirmationDialog::showOver(QWidget* view) {
   setParent(window);
   window->installEventFilter(this);
   live().append(this);
+  shown_ = true;
+  restyle();
   place();
   show();
   raise();

@@ -55,6 +55,7 @@ class ConfirmationDialog : public QWidget {
 
  private:
   void restyle();
+  void restyleIfShown();
   void finish(std::function<void()> then);
   void place();
 
@@ -71,5 +72,6 @@ class ConfirmationDialog : public QWidget {
   QColor background_{Qt::white};
   std::function<void()> onAction_;
   std::function<void()> onClose_;
+  bool shown_ = false;
   bool done_ = false;
 };

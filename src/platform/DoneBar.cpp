@@ -3,23 +3,22 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QHBoxLayout>
-#include <QPainter>
 #include <QPushButton>
 
 #include "platform/PlatformText.h"
 
-DoneBar::DoneBar(QWidget* editor) : QWidget(nullptr), editor_(editor) {
+DoneBar::DoneBar(QWidget* editor) : KeyBar(nullptr), editor_(editor) {
   setObjectName(QStringLiteral("doneBar"));
   setFixedHeight(44);
   auto* row = new QHBoxLayout(this);
   row->setContentsMargins(12, 0, 12, 0);
   row->addStretch(1);
-  done_ = new QPushButton(PlatformText::done(), this);
+  done_ = newKey(PlatformText::done());
   done_->setObjectName(QStringLiteral("doneKey"));
-  done_->setFlat(true);
   done_->setFocusPolicy(Qt::NoFocus);  // a tap on Done must not take the focus before it ends editing
-  done_->setStyleSheet(
-      QStringLiteral("QPushButton { color: #007aff; font-weight: bold; border: none; padding: 6px; }"));
+  QFont bold;
+  bold.setBold(true);
+  done_->setFont(bold);
   row->addWidget(done_);
   connect(done_, &QPushButton::clicked, this, &DoneBar::tapDone);
   hide();
@@ -72,11 +71,4 @@ bool DoneBar::eventFilter(QObject* watched, QEvent* event) {
     }
   }
   return QWidget::eventFilter(watched, event);
-}
-
-void DoneBar::paintEvent(QPaintEvent*) {
-  QPainter p(this);
-  p.fillRect(rect(), QColor(0xf7, 0xf7, 0xf7));
-  p.setPen(QColor(0xc8, 0xc8, 0xc8));
-  p.drawLine(rect().topLeft(), rect().topRight());
 }

@@ -1,14 +1,15 @@
 #pragma once
 
 #include <QPointer>
-#include <QWidget>
+
+#include "platform/KeyBar.h"
 
 class QPushButton;
 
 // The bar that stands above the keyboard while a text control is edited: a flexible space, then the Done
 // key. Here it shows at the foot of the control's window while the control has the keyboard focus. Done
 // takes the focus away, which ends editing, and tells the screen.
-class DoneBar : public QWidget {
+class DoneBar : public KeyBar {
   Q_OBJECT
  public:
   // Attaches to a one-line or multi-line text control (QLineEdit, QPlainTextEdit, QTextEdit, ...) and lives as
@@ -32,7 +33,6 @@ class DoneBar : public QWidget {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
-  void paintEvent(QPaintEvent* event) override;
 
  private:
   void showOverWindow();

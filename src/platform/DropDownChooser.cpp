@@ -6,11 +6,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/KeyBar.h"
 #include "platform/PickerView.h"
 #include "platform/PlatformText.h"
+#include "platform/TextWheel.h"
 
 namespace {
 constexpr int kWheelHeight = 180;
@@ -76,24 +79,17 @@ void DropDownChooser::open() {
   auto* veil = new QWidget(window);
   veil->setObjectName(QStringLiteral("dropDownVeil"));
   veil->setGeometry(window->rect());
-  veil->setAttribute(Qt::WA_StyledBackground);
-  veil->setStyleSheet(QStringLiteral("#dropDownVeil { background: rgba(0, 0, 0, 40); }"));
-  veil->installEventFilter(this);
-  auto* panel = new QWidget(veil);
+  veil->installEventFilter(this);  // it paints its shade there too
+  // The keys' bar and the wheel under it share one light panel.
+  auto* panel = new KeyBar(veil);
   panel->setObjectName(QStringLiteral("dropDownPanel"));
-  panel->setAttribute(Qt::WA_StyledBackground);
-  panel->setStyleSheet(QStringLiteral("#dropDownPanel { background: #f7f7f7; border-top: 1px solid #c8c8c8; }"));
   auto* column = new QVBoxLayout(panel);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(0);
   auto* bar = new QHBoxLayout();
   bar->setContentsMargins(12, 4, 12, 4);
-  cancelButton_ = new QPushButton(cancelTitle_, panel);
-  doneButton_ = new QPushButton(doneTitle_, panel);
-  for (QPushButton* b : {cancelButton_, doneButton_}) {
-    b->setFlat(true);
-    b->setStyleSheet(QStringLiteral("QPushButton { color: #007aff; border: none; padding: 6px; }"));
-  }
+  cancelButton_ = panel->newKey(cancelTitle_);
+  doneButton_ = panel->newKey(doneTitle_);
   bar->addWidget(cancelButton_);
   bar->addStretch(1);
   bar->addWidget(doneButton_);
@@ -140,13 +136,7 @@ void DropDownChooser::choose() {
 int DropDownChooser::numberOfRows(PickerView*) { return int(items_.size()); }
 
 QWidget* DropDownChooser::viewForRow(PickerView*, int row, QWidget* reusingView) {
-  auto* label = qobject_cast<QLabel*>(reusingView);
-  if (!label) {
-    label = new QLabel();
-    label->setAlignment(Qt::AlignCenter);
-    label->setTextFormat(Qt::PlainText);
-  }
-  if (field_) label->setFont(field_->font());
+  QLabel* label = TextWheel::rowLabel(reusingView, field_ ? field_->font() : QFont());
   label->setText(items_.value(row));
   return label;
 }
@@ -170,6 +160,8 @@ bool DropDownChooser::eventFilter(QObject* watched, QEvent* event) {
     if (sheet && sheet->geometry().contains(static_cast<QMouseEvent*>(event)->position().toPoint())) return true;
     close();
     return true;
+  } else if (watched == panel_ && event->type() == QEvent::Paint) {
+    QPainter(panel_).fillRect(panel_->rect(), QColor(0, 0, 0, 40));
   } else if (watched == panel_ && event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key == Qt::Key_Escape) close();

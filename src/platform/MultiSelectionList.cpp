@@ -26,11 +26,6 @@ void MultiSelectionList::setRowFont(const QFont& font) {
   reloadData();
 }
 
-void MultiSelectionList::setCheckMarkColor(const QColor& color) {
-  markColor_ = color;
-  reloadData();
-}
-
 int MultiSelectionList::numberOfRows(TableView*) { return int(values_.size()); }
 
 TableViewCell* MultiSelectionList::cellForRow(TableView*, int row) {
@@ -38,7 +33,6 @@ TableViewCell* MultiSelectionList::cellForRow(TableView*, int row) {
   if (!cell) cell = new CheckMarkCell(kCell);
   cell->lbl_value->setText(values_.value(row));
   if (font_) cell->lbl_value->setFont(*font_);
-  if (markColor_) cell->setCheckMarkColor(*markColor_);
   return cell;
 }
 

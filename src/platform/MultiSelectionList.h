@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QColor>
 #include <QFont>
 #include <QStringList>
 #include <optional>
@@ -22,7 +21,6 @@ class MultiSelectionList : public TableView, private TableViewDataSource, privat
   // New rows, none selected.
   void setValues(const QStringList& values);
   void setRowFont(const QFont& font);
-  void setCheckMarkColor(const QColor& color);
 
  signals:
   void rowSelected(int row);
@@ -36,5 +34,4 @@ class MultiSelectionList : public TableView, private TableViewDataSource, privat
 
   QStringList values_;
   std::optional<QFont> font_;
-  std::optional<QColor> markColor_;
 };

@@ -191,9 +191,7 @@ void NavigationBar::rebuildNow() {
     back_->setText(backTitle_);
     styleButton(back_, nullptr);
     // A chevron in the colour of the back title, pointing back in the reading direction, as on the phone.
-    const std::optional<QColor> backColor =
-        BarButtonAppearance::shared().color() ? BarButtonAppearance::shared().color() : tint_;
-    back_->setIcon(backChevron(backColor.value_or(palette().color(QPalette::ButtonText)), isRightToLeft()));
+    back_->setIcon(backChevron(back_->textColor().value_or(palette().color(QPalette::ButtonText)), isRightToLeft()));
   }
   if (!item_) return placeTitle();
   for (BarButtonItem* item : item_->leftBarButtonItems()) left_->addWidget(makeButton(item));

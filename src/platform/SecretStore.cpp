@@ -28,7 +28,6 @@ std::unique_ptr<SecretStore> makeDefault() {
 
 // The secrets file as an object; a missing or unreadable file reads as empty.
 Json loadSecrets(const QString& path) {
-  OwnerOnlyFile::tidy(path);
   QFile file(path);
   if (!file.exists()) return Json::object();
   Json parsed = nullptr;
@@ -60,24 +59,50 @@ QString SecretStore::defaultFilePath() {
   return QFileInfo(UserDefaults::standardPath()).absolutePath() + QStringLiteral("/secrets.json");
 }
 
+QHash<QString, QString> SecretStore::readMany(const QStringList& keys) {
+  QHash<QString, QString> found;
+  for (const QString& key : keys) {
+    QString value;
+    if (read(key, &value)) found.insert(key, value);
+  }
+  return found;
+}
+
 FileSecretStore::FileSecretStore(const QString& path) : path_(path) {}
 
+QString FileSecretStore::file() {
+  // Every write leaves the file owner-only and whole; what an earlier process left is mended once.
+  if (!tidied_) OwnerOnlyFile::tidy(path_);
+  tidied_ = true;
+  return path_;
+}
+
 bool FileSecretStore::read(const QString& key, QString* value) {
-  const Json secrets = loadSecrets(path_);
-  auto it = secrets.find(ss(key));
-  if (it == secrets.end() || !it->is_string()) return false;
-  if (value) *value = qs(it->get<std::string>());
+  const QHash<QString, QString> found = readMany({key});
+  auto it = found.constFind(key);
+  if (it == found.cend()) return false;
+  if (value) *value = *it;
   return true;
 }
 
+QHash<QString, QString> FileSecretStore::readMany(const QStringList& keys) {
+  const Json secrets = loadSecrets(file());
+  QHash<QString, QString> found;
+  for (const QString& key : keys) {
+    auto it = secrets.find(ss(key));
+    if (it != secrets.end() && it->is_string()) found.insert(key, qs(it->get<std::string>()));
+  }
+  return found;
+}
+
 bool FileSecretStore::write(const QString& key, const QString& value) {
-  Json secrets = loadSecrets(path_);
+  Json secrets = loadSecrets(file());
   secrets[ss(key)] = ss(value);
   return saveSecrets(path_, secrets);
 }
 
 void FileSecretStore::remove(const QString& key) {
-  Json secrets = loadSecrets(path_);
+  Json secrets = loadSecrets(file());
   if (secrets.erase(ss(key)) == 0) return;
   saveSecrets(path_, secrets);
 }
@@ -97,11 +122,11 @@ void KeyringSecretStore::giveUpKeyring(const QString& reason) {
 }
 
 void KeyringSecretStore::preload(const QStringList& keys) {
+  const QHash<QString, QString> inFile = fallback_->readMany(keys);
   for (const QString& key : keys) {
-    QString value;
     loaded_[key] = true;
-    if (fallback_->read(key, &value)) {
-      memory_[key] = value;
+    if (auto it = inFile.constFind(key); it != inFile.cend()) {
+      memory_[key] = *it;
       continue;
     }
     if (!available_) continue;

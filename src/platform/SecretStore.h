@@ -19,6 +19,8 @@ class SecretStore {
   virtual void preload(const QStringList& keys) { (void)keys; }
   // The secret under the key; false when none is stored or it cannot be read.
   virtual bool read(const QString& key, QString* value) = 0;
+  // The secrets stored under any of the keys, by key; a key without one is left out.
+  virtual QHash<QString, QString> readMany(const QStringList& keys);
   // false when the secret could not be stored anywhere.
   virtual bool write(const QString& key, const QString& value) = 0;
   virtual void remove(const QString& key) = 0;
@@ -30,16 +32,22 @@ class SecretStore {
   static QString defaultFilePath();
 };
 
-// Secrets in a JSON file that only its owner may read or write (0600), written whole and atomically.
+// Secrets in a JSON file that only its owner may read or write (0600), written whole and atomically. The first
+// use makes an existing file owner-only and removes the leftovers of writes that never finished.
 class FileSecretStore : public SecretStore {
  public:
   explicit FileSecretStore(const QString& path);
   bool read(const QString& key, QString* value) override;
+  QHash<QString, QString> readMany(const QStringList& keys) override;
   bool write(const QString& key, const QString& value) override;
   void remove(const QString& key) override;
 
  private:
+  // The path, with the file tidied at the first call.
+  QString file();
+
   QString path_;
+  bool tidied_ = false;
 };
 
 // The system keyring, with the owner-only file beside it. preload reads the keys from the file (a copy

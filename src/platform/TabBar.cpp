@@ -101,7 +101,7 @@ void TabBar::restyleButtons() {
     button->setFont(item->font() ? *item->font() : font());
     button->setChecked(i == selected_);
     const std::optional<QColor> color = i == selected_ ? tint_ : unselectedTint_;
-    button->setIcon(color ? IconTint::tinted(item->icon(), *color, button->iconSize()) : item->icon());
+    button->setIcon(color ? IconTint::tinted(item->icon(), *color) : item->icon());
     button->setTextColor(color);
   }
 }

@@ -38,9 +38,9 @@ PictureStrip::PictureStrip(QWidget* parent) : QWidget(parent) {
   refresh();
   // The site's pictures arrive at their own size.
   connect(&ImageLoader::shared(), &ImageLoader::imageSet, this, [this](QLabel* view, const QString&) {
-    for (const Slot& slot : slots_)
-      if (slot.image == view)
-        view->setPixmap(view->pixmap().scaled(view->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    // Only slot images in here are given pictures by the loader.
+    if (isAncestorOf(view))
+      view->setPixmap(view->pixmap().scaled(view->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
   });
 }
 
@@ -71,20 +71,20 @@ void PictureStrip::append(const QImage& shown, const QString& encoded) {
       shown.scaled(QSize(kSlotSide - 2, kSlotSide - 2) * scale, Qt::KeepAspectRatio, Qt::SmoothTransformation));
   thumbnail.setDevicePixelRatio(scale);
   pictures_.append(Picture{encoded, thumbnail, {}});
-  refresh();
+  refresh(int(pictures_.size()) - 1);
   // The newest picture comes into view.
   if (pictures_.size() > kShownSlots) row->ensureWidgetVisible(slots_.at(int(pictures_.size()) - 1).frame);
 }
 
 void PictureStrip::appendStored(const QString& url) {
   pictures_.append(Picture{{}, {}, url});
-  refresh();
+  refresh(int(pictures_.size()) - 1);
 }
 
 void PictureStrip::removeAt(int index) {
   if (index < 0 || index >= pictures_.size() || pictures_.at(index).encoded.isEmpty()) return;
   pictures_.removeAt(index);
-  refresh();
+  refresh(index);
 }
 
 QStringList PictureStrip::unsent() const {
@@ -100,12 +100,12 @@ void PictureStrip::confirmAllBut(const QStringList& missing) {
   refresh();
 }
 
-void PictureStrip::refresh() {
+void PictureStrip::refresh(int from) {
   while (slots_.size() < pictures_.size()) addSlot();
   while (slots_.size() > kShownSlots && slots_.size() > pictures_.size()) {
     delete slots_.takeLast().frame;
   }
-  for (int i = 0; i < slots_.size(); ++i) {
+  for (int i = from; i < slots_.size(); ++i) {
     const Slot& slot = slots_.at(i);
     const bool has = i < pictures_.size();
     ImageLoader::shared().cancel(slot.image);

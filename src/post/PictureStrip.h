@@ -59,7 +59,8 @@ class PictureStrip : public QWidget {
   };
 
   void addSlot();
-  void refresh();
+  // Shows the pictures from index from on; the slots before it are as they were.
+  void refresh(int from = 0);
 
   QList<Picture> pictures_;
   QList<Slot> slots_;

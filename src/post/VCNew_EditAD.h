@@ -31,8 +31,6 @@ class VCNew_EditAD : public ViewController {
   Q_PROPERTY(QString str_state READ str_state WRITE setStr_state)
  public:
   static constexpr int kMaxPictures = 3;
-  // Height of a picture as it is sent, in points.
-  static constexpr int kPictureHeight = 250;
 
   explicit VCNew_EditAD(QWidget* parent = nullptr);
   ~VCNew_EditAD() override;
@@ -60,7 +58,7 @@ class VCNew_EditAD : public ViewController {
   void clickPic(int slot);  // 1 to 3
   void clickState();
 
-  // The picture as it is sent: kPictureHeight points high, the width in proportion (truncated), at the screen's
+  // The picture as it is sent: AdPicture::kHeight points high, the width in proportion (truncated), at the screen's
   // scale. A null picture for one without a size.
   static QImage imageWithImage(const QImage& picture);
   // Base64 of the picture's JPEG at full quality.

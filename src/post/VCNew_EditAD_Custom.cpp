@@ -11,6 +11,7 @@
 #include "fields/CVSelectValue.h"
 #include "fields/CVTextArea.h"
 #include "fields/CVTextBox.h"
+#include "fields/FieldSeparator.h"
 #include "fields/FieldViews.h"
 #include "i18n/m_ml_Dic.h"
 #include "net/LinkMaker.h"
@@ -164,22 +165,15 @@ void VCNew_EditAD_Custom::viewDidLoad() {
 }
 
 void VCNew_EditAD_Custom::buildFields() {
-  for (const FieldDef& field : arr_fields) {
-    if (CVField* view = FieldViews::make(FieldViews::kindFor(field, FieldViews::Form::Ad), this)) {
-      stack->addArrangedView(view);
-      view->setup(field);
-      arr_views.append(view);
-    }
-    // Every field has its separator, also one that gets no view.
-    addSeparator();
-  }
+  // Every field has its separator, also one that gets no view.
+  arr_views = FieldViews::build(
+      arr_fields, FieldViews::Form::Ad, this, [this](CVField* view) { stack->addArrangedView(view); },
+      [this] { addSeparator(); });
 }
 
 void VCNew_EditAD_Custom::addSeparator() {
-  auto* line = new QWidget();
-  line->setFixedSize(350, 1);
-  line->setAttribute(Qt::WA_StyledBackground);
-  line->setStyleSheet(QStringLiteral("background: rgb(179, 179, 179);"));
+  QWidget* line = FieldSeparator::make();
+  line->setFixedWidth(350);
   stack->addArrangedView(line);
 }
 
@@ -203,10 +197,7 @@ void VCNew_EditAD_Custom::fillFromAd() {
       const double lat = parts.value(0).toDouble(&latOk), lon = parts.value(1).toDouble(&lonOk);
       if (parts.size() == 2 && latOk && lonOk) {
         // The ad's position stands; the device's own is not looked for.
-        map->location_find = true;
-        if (map->locationManager) map->locationManager->stopUpdatingLocation();
-        map->didTapAtCoordinate(map->mapView, QGeoCoordinate(lat, lon));
-        if (map->mapView) map->mapView->setCamera(lat, lon, 15);
+        map->showPosition(QGeoCoordinate(lat, lon));
       }
     }
   }
@@ -341,15 +332,11 @@ void VCNew_EditAD_Custom::SendBuildRequest() {
     body.add(kind, json::text(view->data_field, "field_name"), value);
   }
   const LinkMaker lm;
-  QString parms = lm.ADParms(user, cats, body.title, body.desc, body.meta, featured, single, category);
-  if (edit) {
-    // The edit carries the new-ad body and the ad it changes.
-    Json in = json::parse(ss(parms.mid(3)));
-    in["id"] = json::number(dic_edit_ad, "ID");
-    parms = LinkMaker::body(in);
-  }
+  Json in = lm.ADParmsDic(user, cats, body.title, body.desc, body.meta, featured, single, category);
+  // The edit carries the new-ad body and the ad it changes.
+  if (edit) in["id"] = json::number(dic_edit_ad, "ID");
   str_link_send = edit ? lm.getEditADS_CF() : lm.getNewADS_CF();
-  gd->getByPost(str_link_send, parms);
+  gd->getByPost(str_link_send, LinkMaker::body(in));
 }
 
 void VCNew_EditAD_Custom::onCompleteData(const QByteArray& data, const QString& str_data) {

@@ -1,12 +1,9 @@
 #include "post/VCSelectStateNew.h"
 
-#include <QLabel>
-#include <algorithm>
-
 #include "core/DBHelper.h"
 #include "core/PickerScreenStyle.h"
+#include "core/PrefSetting.h"
 #include "platform/NavigationController.h"
-#include "post/PostLog.h"
 #include "post/VCNew_EditAD.h"
 #include "ui_VCSelectStateNew.h"
 
@@ -17,19 +14,16 @@ void VCSelectStateNew::loadView() {
   ui.setupUi(this);
   picker = ui.picker;
   btnSelect = ui.btnSelect;
+  wheel = new TextWheel(picker, PrefSetting::getFont(14));
   connect(btnSelect, &QPushButton::clicked, this, &VCSelectStateNew::clickSelect);
 }
 
 void VCSelectStateNew::viewDidLoad() {
   stateNames_ = DBHelper().getAllState();
-  chosen_ = 1;
   PickerScreenStyle::colourSelectButton(btnSelect);
   // Without a province after the heading there is nothing to choose.
   btnSelect->setEnabled(stateNames_.size() >= 2);
-  picker->setDataSource(this);
-  picker->setDelegate(this);
-  picker->reloadAllComponents();
-  picker->selectRow(0);
+  wheel->setRows(stateNames_.mid(1));
 }
 
 void VCSelectStateNew::viewDidAppear(bool animated) {
@@ -37,26 +31,9 @@ void VCSelectStateNew::viewDidAppear(bool animated) {
   picker->setFocus();
 }
 
-int VCSelectStateNew::numberOfRows(PickerView* picker) {
-  (void)picker;
-  return std::max(0, int(stateNames_.size()) - 1);
-}
-
-QWidget* VCSelectStateNew::viewForRow(PickerView* picker, int row, QWidget* reusingView) {
-  (void)picker;
-  QLabel* label = PickerScreenStyle::rowLabel(reusingView);
-  label->setText(stateNames_.value(row + 1));
-  return label;
-}
-
-void VCSelectStateNew::didSelectRow(PickerView* picker, int row) {
-  (void)picker;
-  qCDebug(lcPost) << row;
-  chosen_ = row + 1;
-}
-
 void VCSelectStateNew::clickSelect() {
-  if (chosen_ < 1 || chosen_ >= stateNames_.size()) return;
-  if (form_) form_->setStr_state(stateNames_.at(chosen_));
+  const int chosen = wheel->selectedRow() + 1;
+  if (chosen < 1 || chosen >= stateNames_.size()) return;
+  if (form_) form_->setStr_state(stateNames_.at(chosen));
   if (NavigationController* nav = navigationController()) nav->popViewController(true);
 }

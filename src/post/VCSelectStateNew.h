@@ -5,13 +5,14 @@
 #include <QStringList>
 
 #include "platform/PickerView.h"
+#include "platform/TextWheel.h"
 #include "platform/ViewController.h"
 
 class VCNew_EditAD;
 
 // Picks the province of an ad for the fixed-field form. The first entry of the provinces database is a heading
 // and is never offered: row r shows entry r + 1.
-class VCSelectStateNew : public ViewController, public PickerViewDataSource, public PickerViewDelegate {
+class VCSelectStateNew : public ViewController {
   Q_OBJECT
  public:
   explicit VCSelectStateNew(QWidget* parent = nullptr);
@@ -26,17 +27,13 @@ class VCSelectStateNew : public ViewController, public PickerViewDataSource, pub
   // Hands the chosen province to the form and goes back to it.
   void clickSelect();
 
-  int numberOfRows(PickerView* picker) override;
-  QWidget* viewForRow(PickerView* picker, int row, QWidget* reusingView) override;
-  void didSelectRow(PickerView* picker, int row) override;
-
   QStringList stateNames() const { return stateNames_; }
 
   PickerView* picker = nullptr;
+  TextWheel* wheel = nullptr;
   QPushButton* btnSelect = nullptr;
 
  private:
   QStringList stateNames_;
-  int chosen_ = 1;
   QPointer<VCNew_EditAD> form_;
 };

@@ -10,11 +10,6 @@ using namespace accounttest;
 
 namespace {
 
-Json language(int id, const char* slug, const char* display) {
-  return {{"ID", std::to_string(id)}, {"slug", slug},       {"title", slug},
-          {"direction", "rtl"},       {"display", display}, {"icon", ""}};
-}
-
 class ProfileTest : public AccountTest {
  protected:
   VCProfile* show() { return profile = showRoot<VCProfile>("VCProfile"); }
@@ -67,16 +62,18 @@ TEST_F(ProfileTest, LogoutAsksFirstAndThenOnlyClearsTheFlag) {
 }
 
 TEST_F(ProfileTest, LanguageRowShowsOnlyWithMoreThanOneLanguage) {
+  sitedocs::Language hiddenEnglish = sitedocs::english();
+  hiddenEnglish.display = "hide";
   const struct {
     Json languages;
     bool shown;
   } cases[] = {
-      {Json::array({language(1, "fa", "show")}), false},
-      {Json::array({language(1, "fa", "show"), language(2, "en", "hide")}), false},
-      {Json::array({language(1, "fa", "show"), language(2, "en", "show")}), true},
+      {sitedocs::languages({sitedocs::persian()}), false},
+      {sitedocs::languages({sitedocs::persian(), hiddenEnglish}), false},
+      {sitedocs::languages({sitedocs::persian(), sitedocs::english()}), true},
   };
   for (const auto& c : cases) {
-    m_ml_Setting().saveLangList(qs(Json{{"language", c.languages}}.dump()));
+    m_ml_Setting().saveLangList(qs(c.languages.dump()));
     show();
     EXPECT_EQ(profile->v_lang->isVisible(), c.shown) << c.languages.dump();
   }

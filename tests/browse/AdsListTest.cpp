@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QCoreApplication>
 #include <QScrollBar>
 #include <atomic>
 #include <mutex>
@@ -172,7 +171,7 @@ TEST_F(AdsListTest, ChoosingAnotherMainFilterValueStartsTheListAgain) {
   ASSERT_EQ(picker->picker->numberOfRows(), 4);
   EXPECT_EQ(picker->picker->selectedRow(), 0);
   picker->btnSelect->click();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  flushDeletes();
   EXPECT_EQ(nav->topViewController(), list);
   ASSERT_TRUE(noMorePageRequests(2));
   EXPECT_EQ(list->tbl_ads->numberOfRows(), 60);
@@ -184,7 +183,7 @@ TEST_F(AdsListTest, ChoosingAnotherMainFilterValueStartsTheListAgain) {
   picker->picker->verticalScrollBar()->setValue(2 * picker->picker->rowHeight());
   ASSERT_TRUE(waitUntil([&] { return picker->wheel->selectedRow() == 2; }));
   picker->btnSelect->click();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  flushDeletes();
   EXPECT_EQ(PrefSetting().ReadKey("selected_main_filter"), "مشهد");
   EXPECT_EQ(list->tbl_ads->numberOfRows(), 0);  // cleared at once
   ASSERT_TRUE(rowsAre(30));
@@ -230,7 +229,7 @@ TEST_F(AdsListTest, FirstStartPromptsOpenOnceEach) {
   ASSERT_TRUE(noMorePageRequests(0));
 
   qobject_cast<VCSelectMainFilter*>(nav->topViewController())->btnSelect->click();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  flushDeletes();
   auto* chooser = dynamic_cast<ChooserScreen*>(nav->topViewController());
   ASSERT_NE(chooser, nullptr);
   EXPECT_EQ(chooser->property("callType").toInt(), 2);

@@ -4,6 +4,7 @@
 #include <QPointer>
 
 #include "DicFixture.h"
+#include "Wait.h"
 #include "i18n/m_ml_CellSelectLang.h"
 #include "i18n/m_ml_VCChoseLang.h"
 #include "platform/Storyboard.h"
@@ -11,11 +12,6 @@
 #include "platform/Window.h"
 
 namespace {
-
-// A screen destroyed with the one it was presented over goes one round of deletions later.
-void flushDeletes() {
-  for (int i = 0; i < 3; ++i) QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
 
 class ChooserTest : public DicFixture {
  protected:

@@ -10,7 +10,6 @@
 #include "Doubles.h"
 #include "Input.h"
 #include "LogCapture.h"
-#include "RefusingUrlOpener.h"
 #include "Wait.h"
 #include "platform/ConfirmationDialog.h"
 #include "platform/ShareSheet.h"
@@ -111,11 +110,11 @@ TEST_F(DialogsTest, CallAndMessageEncodeNumberAndBodyEachOnItsOwn) {
 }
 
 TEST_F(DialogsTest, WithNothingToHandleThemCallMessageAndMailEachTellTheUser) {
-  RefusingUrlOpener nobody;
+  UrlOpenerRecorder nobody(false);
   EXPECT_FALSE(SystemLauncher::call("0912"));
   EXPECT_FALSE(SystemLauncher::sendMessage("0912", "hi"));
   ShareSheet::present(screen, "t", QUrl("http://x.test/"))->mailButton()->click();
-  EXPECT_EQ(nobody.tried().size(), 3);
+  EXPECT_EQ(nobody.opened().size(), 3);
   ASSERT_EQ(Toast::shownTexts().size(), 3);
   EXPECT_NE(Toast::shownTexts()[0], Toast::shownTexts()[1]);  // each says what could not be done
   for (const QString& text : Toast::shownTexts()) EXPECT_FALSE(text.isEmpty());

@@ -194,7 +194,7 @@ TEST_F(FormControlsTest, StackKeepsItsViewsInOrderWithInsetsAndScrollingEndsEdit
   }
   QPointer<QLabel> goneGuard(gone);
   stack->removeArrangedView(gone);
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  flushDeletes();
   EXPECT_TRUE(goneGuard.isNull());
   ASSERT_EQ(stack->arrangedViews().size(), 14);
   EXPECT_EQ(stack->arrangedViews()[0], first);

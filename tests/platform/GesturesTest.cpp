@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QEvent>
 #include <QPointer>
 #include <memory>
 
@@ -54,7 +52,7 @@ TEST(GesturesTest, TapsAndSwipesByMouseAndByTouchAreToldApart) {
 
   // Removed, the view hears nothing more.
   GestureRecognizer::removeAll(view.get());
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  flushDeletes();
   tapAt(view.get(), QPointF(150, 100));
   EXPECT_EQ(heard.taps.size(), 2);
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "FakeLocation.h"
+#include "LogCapture.h"
 #include "Wait.h"
 #include "platform/LocationManager.h"
 
@@ -32,28 +33,19 @@ TEST(LocationManagerTest, TheFirstFixHasNoPreviousAndLaterOnesCarryTheOneBefore)
   EXPECT_TRUE(locations.managers().first()->authorizationRequested);
 }
 
-QStringList& locationLog() {
-  static QStringList lines;
-  return lines;
-}
-
 TEST(LocationManagerTest, WithoutAPositionSourceNoFixComesAndTheLogSaysSoOnce) {
   // This machine has no positioning device.
-  locationLog().clear();
-  const QtMessageHandler previous =
-      qInstallMessageHandler([](QtMsgType, const QMessageLogContext& c, const QString& m) {
-        if (QLatin1String(c.category) == QLatin1String("tarvex.platform.location")) locationLog().append(m);
-      });
+  LogCapture log;
+  const auto locationLog = [&log] { return log.lines("tarvex.platform.location"); };
   Fixes fixes;
   PositioningLocationManager manager(100);
   manager.setDelegate(&fixes);
   manager.startUpdatingLocation();
-  EXPECT_TRUE(waitUntil([] { return !locationLog().isEmpty(); }));
+  EXPECT_TRUE(waitUntil([&] { return !locationLog().isEmpty(); }));
   manager.stopUpdatingLocation();
   manager.startUpdatingLocation();
   const qsizetype said = locationLog().size();
   manager.stopUpdatingLocation();
-  qInstallMessageHandler(previous);
   EXPECT_EQ(said, 1) << locationLog().join(QLatin1Char(10)).toStdString();
   EXPECT_TRUE(fixes.got.isEmpty());
   EXPECT_FALSE(manager.location().isValid());

@@ -66,8 +66,7 @@ class MapViewTest : public ::testing::Test {
   // Taps a point of the map view and answers the coordinate its delegate heard.
   QGeoCoordinate tap(QPoint at) {
     const qsizetype before = taps.got.size();
-    EXPECT_TRUE(tapWeb(map, at));
-    EXPECT_TRUE(waitUntil([&] { return taps.got.size() > before; }));
+    EXPECT_TRUE(tapWebUntil(map, at, [&] { return taps.got.size() > before; }));
     return taps.got.size() > before ? taps.got.last() : QGeoCoordinate();
   }
 

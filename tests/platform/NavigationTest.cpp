@@ -57,7 +57,7 @@ TEST_F(NavigationTest, PushAndPopTellTheScreenThatComesBackOnTop) {
   EXPECT_EQ(LoggingScreen::log(), QStringList({"B:will", "B:did"}));
   // The popped screen is destroyed once control returns to the event loop.
   EXPECT_TRUE(waitUntil([&] {
-    runDeferredDeletes();
+    flushDeletes();
     return gone.isNull();
   }));
 
@@ -141,7 +141,7 @@ TEST_F(NavigationTest, ModalScreenCoversTheWindowAndItsDismissalUncoversTheScree
   EXPECT_EQ(LoggingScreen::log(), QStringList({"B:will", "B:did"}));
   EXPECT_EQ(window->visibleViewController(), b);
   EXPECT_TRUE(waitUntil([&] {
-    runDeferredDeletes();
+    flushDeletes();
     return gone.isNull();
   }));
 
@@ -332,7 +332,7 @@ TEST_F(NavigationTest, PoppingAScreenWithAPendingRequestDropsTheLateReply) {
   ASSERT_TRUE(site.waitForRequests(1));
   nav->popViewController();
   ASSERT_TRUE(waitUntil([&] {
-    runDeferredDeletes();
+    flushDeletes();
     return gone.isNull();
   }));
   ASSERT_TRUE(waitUntil([&] { return answered.load(); }));

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QCoreApplication>
-#include <QEvent>
 #include <QStringList>
 
 #include "platform/ViewController.h"
@@ -40,6 +38,3 @@ class LoggingScreen : public ViewController {
  private:
   QString name_;
 };
-
-// Runs the deletions that the event loop would run once control returns to it.
-inline void runDeferredDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }

@@ -6,6 +6,7 @@
 
 #include "AdFormFixture.h"
 #include "OrientedJpeg.h"
+#include "Pictures.h"
 #include "platform/DropDownChooser.h"
 #include "platform/Window.h"
 
@@ -28,6 +29,16 @@ class AdFormCheckTest : public AdFormFixture {
     QBuffer buffer(&bytes);
     QImageReader reader(&buffer, "jpeg");
     return reader.size();
+  }
+
+  // The colour in the middle of a slot's picture; invalid for an empty slot.
+  QColor shown(int slot) const {
+    const QPixmap p = form->view_pic->slotImage(slot)->pixmap();
+    return p.isNull() ? QColor() : QColor(p.toImage().pixel(p.width() / 2, p.height() / 2));
+  }
+  static bool near(QColor a, QColor b) {
+    return std::abs(a.red() - b.red()) < 40 && std::abs(a.green() - b.green()) < 40 &&
+           std::abs(a.blue() - b.blue()) < 40;
   }
 };
 
@@ -159,14 +170,6 @@ TEST_F(AdFormCheckTest, ThreeSlotsHoldThreePicturesAndRemovingMovesTheOthers) {
   const QColor colors[] = {Qt::red, Qt::green, Qt::blue};
   for (const QColor& c : colors) addPicture({400, 300}, c);
   ASSERT_EQ(form->view_pic->count(), 3);
-  const auto shown = [this](int slot) {
-    const QPixmap p = form->view_pic->slotImage(slot)->pixmap();
-    return p.isNull() ? QColor() : QColor(p.toImage().pixel(p.width() / 2, p.height() / 2));
-  };
-  const auto near = [](QColor a, QColor b) {
-    return std::abs(a.red() - b.red()) < 40 && std::abs(a.green() - b.green()) < 40 &&
-           std::abs(a.blue() - b.blue()) < 40;
-  };
 
   form->view_pic->btn_add->click();
   EXPECT_TRUE(toasted("حداکثر 3 تصویر میتوانید انتخاب کنید"));
@@ -183,6 +186,27 @@ TEST_F(AdFormCheckTest, ThreeSlotsHoldThreePicturesAndRemovingMovesTheOthers) {
   addPicture();
   EXPECT_EQ(picker->openings, 4);
   EXPECT_EQ(form->view_pic->count(), 3);
+}
+
+TEST_F(AdFormCheckTest, AnEditedAdsPicturesAreFetchedOnceEachAndFitTheirSlots) {
+  const QColor colors[] = {Qt::red, Qt::green, Qt::blue};
+  const std::string paths[] = {"/images/a.png", "/images/b.png", "/images/c.png"};
+  Json images = Json::array();
+  for (int i = 0; i < 3; ++i) {
+    site.reply(paths[i], picture(colors[i], 0, {200, 100}));
+    images.push_back(site.url().toStdString() + paths[i]);
+  }
+  logIn();
+  open({{"ID", "42"}, {"cat_id", "11"}, {"images", images}});
+  ASSERT_TRUE(waitUntil([&] { return shown(0).isValid() && shown(1).isValid() && shown(2).isValid(); }));
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_TRUE(near(shown(i), colors[i]));
+    // 200 x 100 drawn into the 70-point slot.
+    EXPECT_EQ(form->view_pic->slotImage(i)->pixmap().size(), QSize(70, 35));
+    EXPECT_FALSE(form->view_pic->removeButton(i)->isVisibleTo(form->view_pic));
+    EXPECT_EQ(site.count(paths[i]), 1u);
+  }
 }
 
 TEST_F(AdFormCheckTest, MorePicturesThanSlotsAreAllShownAndSent) {

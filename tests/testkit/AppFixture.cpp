@@ -1,6 +1,5 @@
 #include "AppFixture.h"
 
-#include <QCoreApplication>
 #include <QFile>
 
 #include "i18n/m_ml_Dic.h"
@@ -48,8 +47,4 @@ NavigationController* AppFixture::showInNavigation(ViewController* screen) {
   window->setRootViewController(nav);
   window->makeKeyAndVisible();
   return nav;
-}
-
-void AppFixture::flushDeletes() {
-  for (int i = 0; i < 3; ++i) QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

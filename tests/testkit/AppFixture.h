@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "FakeSite.h"
+#include "Wait.h"  // flushDeletes for the fixtures
 
 class NavigationController;
 class ViewController;
@@ -22,8 +23,6 @@ class AppFixture : public ::testing::Test {
 
   // Shows the screen at the root of a navigation controller in a new key window (the one before is closed).
   NavigationController* showInNavigation(ViewController* screen);
-  // Deletes what was closed: screens popped or dismissed go at the next rounds of deferred deletion.
-  static void flushDeletes();
 
   FakeSite site;
   std::unique_ptr<Window> window;

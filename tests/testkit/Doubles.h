@@ -6,21 +6,24 @@
 #include "platform/PushClient.h"
 #include "platform/UrlOpener.h"
 
-// Records the URLs handed to the system instead of opening them.
+// Records the URLs handed to the system instead of opening them; with accept false, a machine where no program
+// takes any URL: each is still recorded, and refused.
 class RecordingUrlOpener : public UrlOpener {
  public:
+  explicit RecordingUrlOpener(bool accept = true) : accept(accept) {}
   bool openURL(const QUrl& url) override {
     opened.append(url);
-    return true;
+    return accept;
   }
+  const bool accept;
   QList<QUrl> opened;
 };
 
 // Installs a RecordingUrlOpener for the life of the object.
 class UrlOpenerRecorder {
  public:
-  UrlOpenerRecorder() {
-    auto r = std::make_unique<RecordingUrlOpener>();
+  explicit UrlOpenerRecorder(bool accept = true) {
+    auto r = std::make_unique<RecordingUrlOpener>(accept);
     recorder_ = r.get();
     UrlOpener::setShared(std::move(r));
   }

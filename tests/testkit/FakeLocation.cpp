@@ -4,8 +4,10 @@ FakeLocationManager::~FakeLocationManager() {
   if (auto live = registry_.lock()) live->removeAll(this);
 }
 
-void FakeLocationManager::fix(double latitude, double longitude) {
-  if (updating) deliver(QGeoCoordinate(latitude, longitude));
+bool FakeLocationManager::fix(double latitude, double longitude) {
+  if (!updating) return false;
+  deliver(QGeoCoordinate(latitude, longitude));
+  return true;
 }
 
 FakeLocations::FakeLocations() {
@@ -21,10 +23,7 @@ FakeLocations::~FakeLocations() { LocationManager::setFactory({}); }
 
 int FakeLocations::fix(double latitude, double longitude) const {
   int taken = 0;
-  for (FakeLocationManager* m : QList(*live_)) {
-    if (!m->updating) continue;
-    m->fix(latitude, longitude);
-    ++taken;
-  }
+  for (FakeLocationManager* m : QList(*live_))
+    if (m->fix(latitude, longitude)) ++taken;
   return taken;
 }

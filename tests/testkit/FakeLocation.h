@@ -12,7 +12,8 @@ class FakeLocationManager : public LocationManager {
   void requestWhenInUseAuthorization() override { authorizationRequested = true; }
   void startUpdatingLocation() override { updating = true; }
   void stopUpdatingLocation() override { updating = false; }
-  void fix(double latitude, double longitude);
+  // Delivers the fix when updating; answers whether it did.
+  bool fix(double latitude, double longitude);
 
   bool authorizationRequested = false;
   bool updating = false;

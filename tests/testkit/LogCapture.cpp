@@ -27,6 +27,14 @@ QStringList LogCapture::lines() const {
   return captured;
 }
 
+QStringList LogCapture::lines(const char* category) const {
+  const QString prefix = QString::fromLatin1(category) + QStringLiteral(": ");
+  QStringList out;
+  for (const QString& line : lines())
+    if (line.startsWith(prefix)) out.append(line.mid(prefix.size()));
+  return out;
+}
+
 bool LogCapture::contains(const QString& text) const {
   for (const QString& line : lines())
     if (line.contains(text, Qt::CaseInsensitive)) return true;

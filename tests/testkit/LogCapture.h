@@ -12,6 +12,8 @@ class LogCapture {
   LogCapture& operator=(const LogCapture&) = delete;
 
   QStringList lines() const;
+  // The lines written under one logging category.
+  QStringList lines(const char* category) const;
   bool contains(const QString& text) const;
 
  private:

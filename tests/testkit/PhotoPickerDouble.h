@@ -48,7 +48,6 @@ class PhotoPickerDouble {
   }
   ~PhotoPickerDouble() { PhotoPicker::setShared(nullptr); }
   FakePhotoPicker* operator->() const { return picker_; }
-  FakePhotoPicker& picker() const { return *picker_; }
 
  private:
   FakePhotoPicker* picker_;

@@ -15,6 +15,10 @@ bool waitUntil(const std::function<bool()>& condition, int timeoutMs) {
   return true;
 }
 
+void flushDeletes() {
+  for (int i = 0; i < 3; ++i) QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 void spin(int ms) {
   QElapsedTimer timer;
   timer.start();
