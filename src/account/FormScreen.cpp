@@ -1,8 +1,8 @@
 #include "account/FormScreen.h"
 
 #include <QLineEdit>
-#include <QPushButton>
 
+#include "core/ActionButtonStyle.h"
 #include "core/AppSetting.h"
 #include "core/PrefSetting.h"
 #include "i18n/m_ml_Dic.h"
@@ -24,15 +24,9 @@ void prepare(ViewController* screen, const QList<QLineEdit*>& fields, QPushButto
     QObject::connect(field, &QLineEdit::returnPressed, screen, [screen] { doneKeyboard(screen); });
   }
 
-  AppSetting settings;
-  const QColor background = settings.getColor(QStringLiteral("clr_act_bg"));
-  const QColor text = settings.getColor(QStringLiteral("clr_act_text"));
-  loading->setColor(background);
+  loading->setColor(AppSetting().getColor(QStringLiteral("clr_act_bg")));
   // A disabled button (its request running) fades, so a second tap plainly does nothing.
-  button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: none; border-radius: 4px; }"
-                                       "QPushButton:disabled { background: %3; }")
-                            .arg(background.name(QColor::HexArgb), text.name(QColor::HexArgb),
-                                 background.lighter(150).name(QColor::HexArgb)));
+  ActionButtonStyle::apply(button, ActionButtonStyle::Disabled::LighterBackground);
   m_ml_Dic().vcTranslate(screen);
 }
 

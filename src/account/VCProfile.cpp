@@ -12,19 +12,11 @@
 #include "i18n/m_ml_Dic.h"
 #include "i18n/m_ml_Setting.h"
 #include "i18n/m_ml_VCChoseLang.h"
-#include "platform/BarButtonAppearance.h"
 #include "platform/BarButtonItem.h"
-#include "platform/Config.h"
 #include "platform/ConfirmationDialog.h"
 #include "platform/IconFont.h"
 #include "platform/NavigationController.h"
 #include "ui_VCProfile.h"
-
-namespace {
-// What the main list stores for no main filter.
-const QString kAll = QStringLiteral("همه");
-
-}  // namespace
 
 VCProfile::VCProfile(QWidget* parent) : ViewController(parent) { setTitle(QStringLiteral("پروفایل")); }
 
@@ -76,21 +68,12 @@ void VCProfile::viewDidLoad() {
 }
 
 void VCProfile::setAppreance() {
-  AppSetting settings;
-  const QColor actBg = settings.getColor(QStringLiteral("clr_act_bg"));
-  const QColor actText = settings.getColor(QStringLiteral("clr_act_text"));
-  const QFont itemFont = PrefSetting::getFont(15);
-  if (NavigationController* nav = navigationController()) {
-    nav->navigationBar()->setBarTintColor(actBg);
-    nav->navigationBar()->setTintColor(actText);
-    nav->navigationBar()->setTitleTextAttributes(actText, PrefSetting::getFont(19));
-  }
-  BarButtonAppearance::shared().setColor(actText);
-  BarButtonAppearance::shared().setFont(itemFont);
-  btn_appname->setTitle(Config::bundleName());
-  btn_appname->setTitleTextAttributes(actText, itemFont);
-  btn_send->setTitleTextAttributes(actText, itemFont);
+  const BarStyle style;
+  style.setScreenBarStyle(this);
+  style.setAppNameItem(btn_appname);
+  style.setItemStyle(btn_send);
 
+  AppSetting settings;
   const QColor rowBg = settings.getColor(QStringLiteral("clr_pbtn_bg"));
   const QColor rowText = settings.getColor(QStringLiteral("clr_pbtn_text"));
   for (QPushButton* row : {v_login, v_myads, v_fav, v_state, v_rolls, v_about, v_lang})
@@ -101,16 +84,15 @@ void VCProfile::setAppreance() {
                         ic_login, ic_myads, ic_fav, ic_state, ic_rols, ic_about, ic_lang})
     label->setStyleSheet(textColour);
 
-  BarStyle().setTabBarStyle(this);
-  BarStyle().setNavigationStyle(this);
+  style.setTabBarStyle(this);
+  style.setNavigationStyle(this);
   v_lang->setVisible(!m_ml_Setting().hasOneLang());
 }
 
 void VCProfile::viewWillAppear(bool animated) {
   ViewController::viewWillAppear(animated);
   prepareLoginStatus();
-  const QString state = PrefSetting().ReadKey(QStringLiteral("selected_main_filter"));
-  lbl_selected_state->setText(state == QLatin1String("N/A") ? kAll : state);
+  lbl_selected_state->setText(PrefSetting().selectedMainFilter());
   m_ml_Dic().vcTranslate(this);
 }
 

@@ -45,9 +45,9 @@ std::vector<AdPageBody::Field> AdPageBody::getFields(const Json& postMeta) {
   for (const Json& row : AppSetting().getFields()) {
     const QString name = json::text(row, "field_name");
     if (name.isEmpty()) continue;
-    const Json* values = json::array(postMeta, ss(name).c_str());
-    if (!values || values->empty()) continue;
-    fields.push_back({name, json::text(row, "field_label"), json::text(&values->front())});
+    const Json* value = json::first(postMeta, ss(name).c_str());
+    if (!value) continue;
+    fields.push_back({name, json::text(row, "field_label"), json::text(value)});
   }
   return fields;
 }

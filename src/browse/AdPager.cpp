@@ -3,8 +3,8 @@
 #include "browse/BrowseLog.h"
 #include "platform/BusyIndicator.h"
 
-AdPager::AdPager(int pageSize, PageRequest request) : pageSize_(pageSize), request_(std::move(request)) {
-  rows_.options.pageSize = pageSize_;
+AdPager::AdPager(int pageSize, PageRequest request) : request_(std::move(request)) {
+  rows_.options.pageSize = pageSize;
   rows_.options.nextPage = [this] { nextPage(); };
   fetch_.onAds = [this](std::vector<Json> ads) { received(ads); };
   fetch_.onFailed = [this] { failed(); };
@@ -17,7 +17,7 @@ void AdPager::attach(TableView* table, BusyIndicator* busy) {
 
 void AdPager::restart() {
   fetch_.drop();
-  setPagesAsked(0);
+  rows_.options.pagesAsked = 0;
   rows_.clear();
   nextPage();
 }
@@ -25,9 +25,10 @@ void AdPager::restart() {
 void AdPager::nextPage() {
   // One page at a time: the row that asks again only comes once this one arrived.
   if (fetch_.waiting()) return;
-  setPagesAsked(pagesAsked_ + 1);
+  CellAdsOptions& paging = rows_.options;
+  ++paging.pagesAsked;
   busy(true);
-  fetch_.send(request_(pagesAsked_, pageSize_));
+  fetch_.send(request_(paging.pagesAsked, paging.pageSize));
 }
 
 void AdPager::received(const std::vector<Json>& ads) {
@@ -39,14 +40,9 @@ void AdPager::failed() {
   busy(false);
   // The page counts as not asked for, so the last row asks for it again the next time it comes into view. The table
   // is not reloaded here: a row already on screen stays, and asks only when the user scrolls to it again.
-  setPagesAsked(pagesAsked_ - 1);
-  qCInfo(lcBrowse) << "page" << pagesAsked_ + 1 << "failed";
+  --rows_.options.pagesAsked;
+  qCInfo(lcBrowse) << "page" << rows_.options.pagesAsked + 1 << "failed";
   if (onFailed) onFailed();
-}
-
-void AdPager::setPagesAsked(int pages) {
-  pagesAsked_ = pages;
-  rows_.options.pagesAsked = pages;
 }
 
 void AdPager::busy(bool on) {

@@ -32,18 +32,14 @@ class AdPager {
   void nextPage();
 
   const AdRows& rows() const { return rows_; }
-  int pageSize() const { return pageSize_; }
-  int pagesAsked() const { return pagesAsked_; }
 
  private:
   void received(const std::vector<Json>& ads);
   void failed();
-  void setPagesAsked(int pages);
   void busy(bool on);
 
-  const int pageSize_;
   PageRequest request_;
-  int pagesAsked_ = 0;
+  // Its options hold the page size and the pages asked for, which its last row reads.
   AdRows rows_;
   LatestAdRequest fetch_;
   BusyIndicator* busy_ = nullptr;

@@ -25,7 +25,6 @@ class AdRows : public TableViewDataSource {
   int count() const { return int(rows_.size()); }
   bool has(int row) const { return row >= 0 && row < count(); }
   const Json& at(int row) const { return rows_[size_t(row)]; }
-  const std::vector<Json>& all() const { return rows_; }
 
   int numberOfRows(TableView* tableView) override;
   TableViewCell* cellForRow(TableView* tableView, int row) override;

@@ -19,12 +19,6 @@ namespace {
 
 const QString kNoPic = QStringLiteral("no-pic");
 
-// The first element of an array member of an object, or nullptr.
-const Json* firstOf(const Json* object, const char* key) {
-  const Json* list = object ? json::array(*object, key) : nullptr;
-  return list && !list->empty() ? &list->front() : nullptr;
-}
-
 // A style sheet, as a palette gives way to any style sheet of the window around the row.
 void setTextColor(QLabel* label, const QColor& color) {
   label->setStyleSheet(QStringLiteral("color: %1;").arg(color.name(QColor::HexArgb)));
@@ -102,7 +96,7 @@ void CellAds::showTitle() {
 
 void CellAds::showPicture(const Json& ad) {
   // Only an array of pictures counts; null, "" and anything else mean none.
-  const Json* first = firstOf(&ad, "images");
+  const Json* first = json::first(ad, "images");
   if (first && first->is_string()) {
     ImageLoader::shared().setImage(img, qs(first->get_ref<const std::string&>()), kNoPic);
     return;
@@ -122,12 +116,12 @@ QString CellAds::timeText(const Json& ad, bool translated) {
 
 bool CellAds::isSold(const Json& ad, CellAdsOptions::SoldSource source) const {
   if (source == CellAdsOptions::SoldSource::TopLevel) return json::number(ad, "sold") == 1;
-  const Json* first = firstOf(json::object(ad, "post_meta"), "cp_ad_sold");
+  const Json* first = json::first(json::object(ad, "post_meta"), "cp_ad_sold");
   return first && first->is_string() && first->get_ref<const std::string&>() == "yes";
 }
 
 QString CellAds::priceText(const Json& ad) const {
-  const Json* first = firstOf(json::object(ad, "post_meta"), "cp_price");
+  const Json* first = json::first(json::object(ad, "post_meta"), "cp_price");
   if (!first) return QString();
   const QString price = json::text(first);
   if (json::number(first) < 1) return price;

@@ -19,8 +19,6 @@ class LatestAdRequest {
   // Forgets the request under way: its reply is never delivered.
   void drop() { requests_.drop(); }
   bool waiting() const { return requests_.running() > 0; }
-  // The URL of the latest request.
-  QString URL() const { return requests_.URL(); }
 
  private:
   void received(const QString& str_data);

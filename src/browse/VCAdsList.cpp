@@ -17,7 +17,6 @@
 
 namespace {
 
-const QString kAll = QStringLiteral("همه");
 const QString kMainFilterKey = QStringLiteral("selected_main_filter");
 const QString kCategoryKey = QStringLiteral("selected__main_filter_cat");
 
@@ -128,11 +127,9 @@ bool VCAdsList::follow(const char* identifier) {
 
 void VCAdsList::prepareFilters() {
   AppSetting settings;
-  str_selected_main_filter = prf.ReadKey(kMainFilterKey);
-  if (str_selected_main_filter == QLatin1String("N/A")) {
-    prf.WriteKey(kMainFilterKey, kAll);
-    str_selected_main_filter = kAll;
-  }
+  str_selected_main_filter = prf.selectedMainFilter();
+  // The two differ only while no choice is stored: the list then stores "all" as the choice.
+  if (prf.ReadKey(kMainFilterKey) != str_selected_main_filter) prf.WriteKey(kMainFilterKey, str_selected_main_filter);
   setTitle(str_selected_main_filter);
   const Json filterTitle = settings.getMainFilterTitle();
   // The parts are looked up apart: the dictionary holds the field's name and "همه", never the two together.
@@ -163,7 +160,8 @@ Json VCAdsList::MakeFilter() const {
   const Json name = AppSetting().getMainFilterName();
   const QString field = json::text(&name);
   // Without a main-filter field in the settings there is nothing to narrow by.
-  if (str_selected_main_filter != kAll && !field.isEmpty()) filter[ss(field)] = ss(str_selected_main_filter);
+  if (str_selected_main_filter != PrefSetting::allMainFilter() && !field.isEmpty())
+    filter[ss(field)] = ss(str_selected_main_filter);
   if (!isAllCategories(selected_main_filter_cat_id)) filter["category"] = selected_main_filter_cat_id;
   return filter;
 }

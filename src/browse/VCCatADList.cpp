@@ -1,6 +1,5 @@
 #include "browse/VCCatADList.h"
 
-#include "browse/CellAds.h"
 #include "browse/VCShowAD.h"
 #include "core/AppSetting.h"
 #include "core/PrefSetting.h"
@@ -26,7 +25,6 @@ void VCCatADList::loadView() {
   ui.setupUi(this);
   tableview = ui.tableview;
   loading = ui.loading;
-  tableview->setRowHeight(CellAds::kRowHeight);
   tableview->setDelegate(this);
   pager_.attach(tableview, loading);
   // An icon: a worded button would run into a long category name in the bar.
@@ -38,9 +36,7 @@ void VCCatADList::loadView() {
 
 void VCCatADList::viewDidLoad() {
   setTitle(cat_title_);
-  str_main_filter = PrefSetting().ReadKey(QStringLiteral("selected_main_filter"));
-  // Before the main list ever stored a value it means all, as there.
-  if (str_main_filter == QLatin1String("N/A")) str_main_filter = QStringLiteral("همه");
+  str_main_filter = PrefSetting().selectedMainFilter();
   pager_.restart();
   loading->setColor(AppSetting().getColor(QStringLiteral("clr_act_bg")));
   m_ml_Dic().vcTranslate(this);

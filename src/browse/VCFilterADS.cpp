@@ -1,8 +1,8 @@
 #include "browse/VCFilterADS.h"
 
-#include "browse/SearchLook.h"
 #include "browse/VCShowAD.h"
 #include "core/AppSetting.h"
+#include "core/BarStyle.h"
 #include "core/PrefSetting.h"
 #include "i18n/m_ml_Dic.h"
 #include "platform/BusyIndicator.h"
@@ -35,7 +35,7 @@ void VCFilterADS::viewDidLoad() {
 
 void VCFilterADS::setAppreance() {
   loading->setColor(AppSetting().getColor(QStringLiteral("clr_act_bg")));
-  SearchLook::styleBars(this);
+  BarStyle().setScreenBarStyle(this);
 }
 
 void VCFilterADS::prepareFilters() { pager_.restart(); }

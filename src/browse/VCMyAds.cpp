@@ -1,6 +1,5 @@
 #include "browse/VCMyAds.h"
 
-#include "browse/CellAds.h"
 #include "browse/VCShowAD.h"
 #include "core/PrefSetting.h"
 #include "core/UserRecord.h"
@@ -23,7 +22,6 @@ void VCMyAds::loadView() {
   Ui::VCMyAds ui;
   ui.setupUi(this);
   table_v = ui.table_v;
-  table_v->setRowHeight(CellAds::kRowHeight);
   table_v->setDelegate(this);
   arr_ads.setTable(table_v);
 }

@@ -1,11 +1,10 @@
 #include "browse/VCSearch.h"
 
-#include <QApplication>
-
 #include "browse/BrowseLog.h"
 #include "browse/SearchLook.h"
 #include "browse/VCShowAD.h"
 #include "core/AppSetting.h"
+#include "core/BarStyle.h"
 #include "core/NewAdEntry.h"
 #include "core/PrefSetting.h"
 #include "i18n/m_ml_Dic.h"
@@ -52,13 +51,10 @@ void VCSearch::viewDidLoad() {
 }
 
 void VCSearch::setAppreance() {
-  SearchLook::styleBars(this);
-  const QColor actText = AppSetting().getColor(QStringLiteral("clr_act_text"));
-  const QFont itemFont = PrefSetting::getFont(15);
-  nav_btn_send->setTitleTextAttributes(actText, itemFont);
-  const QString appName = QApplication::applicationDisplayName();
-  btn_appname->setTitle(appName.isEmpty() ? QCoreApplication::applicationName() : appName);
-  btn_appname->setTitleTextAttributes(actText, itemFont);
+  const BarStyle style;
+  style.setScreenBarStyle(this);
+  style.setItemStyle(nav_btn_send);
+  style.setAppNameItem(btn_appname);
 }
 
 void VCSearch::setKeyboardDoneKey() {

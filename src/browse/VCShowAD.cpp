@@ -1,9 +1,5 @@
 #include "browse/VCShowAD.h"
 
-#include <QApplication>
-#include <QScrollBar>
-#include <QWheelEvent>
-
 #include "browse/AdPageBody.h"
 #include "browse/BrowseLog.h"
 #include "browse/CellAds.h"
@@ -101,8 +97,6 @@ void VCShowAD::loadBody() {
   const QString fields = body.fieldsBlock(ad_);
   const QString html = body.document(fields, json::text(ad_, "post_content"), m_ml_Setting::isRTL());
   content->setDelegate(this);
-  // The engine's own view takes the wheel even when it has nothing to scroll.
-  qApp->installEventFilter(this);
   content->setAttribute(Qt::WA_TranslucentBackground);
   content->setSizesToContent(true);
   content->setJavaScriptEnabled(body.hasMap());
@@ -138,9 +132,8 @@ void VCShowAD::setupCallButton() {
   const QColor title = settings.getColor(QStringLiteral("clr_act_bg"));
   const Json phoneKey = settings.getValue(QStringLiteral("str_tell_fields"));
   const Json* meta = json::object(ad_, "post_meta");
-  const Json* numbers =
-      meta && phoneKey.is_string() ? json::array(*meta, phoneKey.get<std::string>().c_str()) : nullptr;
-  const QString number = numbers && !numbers->empty() ? json::text(&numbers->front()) : QString();
+  const QString number =
+      phoneKey.is_string() ? json::text(json::first(meta, phoneKey.get<std::string>().c_str())) : QString();
   str_mobile = number.isNull() ? QStringLiteral("(null)") : number;
   const bool absent = str_mobile.isEmpty() || str_mobile == QLatin1String("(null)");
   const QString style = QStringLiteral(
@@ -186,15 +179,6 @@ bool VCShowAD::handleWebViewLink(const QUrl& url, WebViewNavigationType type) {
 }
 
 void VCShowAD::webViewDidFinishLoad(WebView*) { emit bodyDidFinishLoad(); }
-
-bool VCShowAD::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::Wheel && content && watched->isWidgetType() &&
-      (watched == content || content->isAncestorOf(static_cast<QWidget*>(watched)))) {
-    QCoreApplication::sendEvent(crl_view->verticalScrollBar(), event);
-    return true;
-  }
-  return ViewController::eventFilter(watched, event);
-}
 
 void VCShowAD::prepareForSegue(const Segue& segue, QObject*) {
   ViewController* to = segue.destination;

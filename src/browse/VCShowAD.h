@@ -55,8 +55,6 @@ class VCShowAD : public ViewController, public WebViewDelegate, public GetDataDe
   bool handleWebViewLink(const QUrl& url, WebViewNavigationType type);
 
   bool shouldStartLoadWithRequest(WebView* webView, const QUrl& url, WebViewNavigationType type) override;
-  // The body is as tall as its content: the wheel over it scrolls the page.
-  bool eventFilter(QObject* watched, QEvent* event) override;
   void webViewDidFinishLoad(WebView* webView) override;
 
   // Outlets.

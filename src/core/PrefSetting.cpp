@@ -79,6 +79,13 @@ Json PrefSetting::ReadDicKey(const QString& key) const {
   return v && v->is_object() ? *v : Json();
 }
 
+QString PrefSetting::selectedMainFilter() const {
+  const QString stored = ReadKey(QStringLiteral("selected_main_filter"));
+  return stored == QLatin1String("N/A") ? allMainFilter() : stored;
+}
+
+QString PrefSetting::allMainFilter() { return QStringLiteral("همه"); }
+
 void PrefSetting::setAllFonts(QWidget* view, int size) {
   if (!view) return;
   applyAllFonts(view, getFont(size));

@@ -29,6 +29,11 @@ class PrefSetting {
   // The stored dictionary, or a null Json when the key holds nothing.
   Json ReadDicKey(const QString& key) const;
 
+  // The main filter value chosen for the lists ("selected_main_filter"); allMainFilter() while none is stored.
+  QString selectedMainFilter() const;
+  // What the lists show and store for no main filter: "همه".
+  static QString allMainFilter();
+
   // The application font at the size on every label, text view, button and line edit of the tree. A
   // widget with child widgets is only changed through them.
   void setAllFonts(QWidget* view, int size);

@@ -135,4 +135,11 @@ const Json* array(const Json& o, const char* key) {
   return v && v->is_array() ? v : nullptr;
 }
 
+const Json* first(const Json& o, const char* key) {
+  const Json* list = array(o, key);
+  return list && !list->empty() ? &list->front() : nullptr;
+}
+
+const Json* first(const Json* o, const char* key) { return o ? first(*o, key) : nullptr; }
+
 }  // namespace json

@@ -47,4 +47,8 @@ QString string(const Json& object, const char* key);
 const Json* object(const Json& object, const char* key);
 const Json* array(const Json& object, const char* key);
 
+// The first element of an array member; nullptr when there is no object, no such array, or the array is empty.
+const Json* first(const Json& object, const char* key);
+const Json* first(const Json* object, const char* key);
+
 }  // namespace json

@@ -1,7 +1,11 @@
 #include "platform/WebView.h"
 
+#include <QAbstractScrollArea>
+#include <QChildEvent>
+#include <QCoreApplication>
 #include <QLoggingCategory>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QVBoxLayout>
 #include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
@@ -130,6 +134,8 @@ WebView::WebView(QWidget* parent)
     }
   });
   connect(page_, &QWebEnginePage::contentsSizeChanged, this, &WebView::onContentsSize);
+  // The engine makes the widget that takes the input only when it first shows a page.
+  watchEngineWidgets(view_);
 }
 
 WebView::~WebView() {
@@ -178,4 +184,28 @@ void WebView::onContentsSize(const QSizeF& size) {
   contentHeight_ = height;
   if (sizesToContent_) setFixedHeight(height);
   if (delegate_) delegate_->webViewContentHeightDidChange(this, height);
+}
+
+void WebView::watchEngineWidgets(QObject* object) {
+  if (!object->isWidgetType()) return;
+  object->installEventFilter(this);
+  for (QObject* child : object->children()) watchEngineWidgets(child);
+}
+
+bool WebView::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::ChildAdded) watchEngineWidgets(static_cast<QChildEvent*>(event)->child());
+  if (event->type() == QEvent::Wheel && passWheelOn(event)) return true;
+  return QWidget::eventFilter(watched, event);
+}
+
+// The engine takes the wheel even when it has nothing to scroll, as when the view is as tall as its content.
+bool WebView::passWheelOn(QEvent* event) {
+  if (!sizesToContent_) return false;
+  for (QWidget* w = parentWidget(); w; w = w->parentWidget()) {
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(w)) {
+      QCoreApplication::sendEvent(area->verticalScrollBar(), event);
+      return true;
+    }
+  }
+  return false;
 }

@@ -37,7 +37,8 @@ class WebView : public QWidget {
 
   // The height of the laid-out page; 0 before the first layout.
   int contentHeight() const { return contentHeight_; }
-  // When on, the view's height follows the height of its content (pages that are part of a longer screen).
+  // When on, the view's height follows the height of its content (pages that are part of a longer screen), and the
+  // wheel over it scrolls the scroll area around it.
   void setSizesToContent(bool on);
 
   QString title() const;
@@ -46,10 +47,15 @@ class WebView : public QWidget {
   // Objects published to the page's scripts through Qt WebChannel ("qt.webChannelTransport").
   void setWebChannel(QWebChannel* channel);
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   friend class WebViewPage;
   bool askDelegate(const QUrl& url, WebViewNavigationType type);
   void onContentsSize(const QSizeF& size);
+  void watchEngineWidgets(QObject* object);
+  bool passWheelOn(QEvent* event);
 
   QWebEngineView* view_;
   WebViewPage* page_;
