@@ -37,7 +37,7 @@ void VCSearchPro::viewDidLoad() {
 void VCSearchPro::setAppreance() {
   // The form keeps the site's texts as they are: it is not translated.
   setTitle(QStringLiteral("فیلتر در %@").replace(QStringLiteral("%@"), selectedCatTitle_));
-  SearchLook::styleBars(this);
+  BarStyle().setScreenBarStyle(this);
   SearchLook::styleButton(btnSearch);
   PrefSetting().setAllFonts(this, 14);
   BarStyle().setTabBarStyle(this);

@@ -26,5 +26,4 @@ QString mapScriptUrl() { return QStringLiteral(TARVEX_MAP_SCRIPT_URL); }
 QString mapWebUrl() { return QStringLiteral(TARVEX_MAP_WEB_URL); }
 QString bundleIdentifier() { return QStringLiteral(TARVEX_BUNDLE_ID); }
 QString bundleVersion() { return QStringLiteral(TARVEX_VERSION); }
-QString bundleName() { return QStringLiteral("tarvex"); }
 }  // namespace Config

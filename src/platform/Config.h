@@ -18,5 +18,4 @@ QString mapScriptUrl();
 QString mapWebUrl();
 QString bundleIdentifier();
 QString bundleVersion();
-QString bundleName();
 }  // namespace Config

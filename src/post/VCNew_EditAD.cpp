@@ -45,9 +45,7 @@ Json signedInUser() {
 
 // The first text of a meta list of the ad, or a null QString.
 QString metaText(const Json& ad, const char* key) {
-  const Json* meta = json::object(ad, "post_meta");
-  const Json* values = meta ? json::array(*meta, key) : nullptr;
-  return values && !values->empty() ? json::text(&values->front()) : QString();
+  return json::text(json::first(json::object(ad, "post_meta"), key));
 }
 
 // Text put into a field by code that the screen translator must leave as it is: it is the user's.
