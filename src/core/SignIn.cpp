@@ -30,6 +30,11 @@ bool put(SecretStore& secrets, const QString& key, const std::optional<QString>&
 }
 }  // namespace
 
+SignIn& SignIn::events() {
+  static SignIn* events = new SignIn();
+  return *events;
+}
+
 QString SignIn::passwordKey() { return passwordKeyIn(currentSlot()); }
 
 QString SignIn::recordPassKey() { return recordPassKeyIn(currentSlot()); }
@@ -65,9 +70,11 @@ bool SignIn::store(const Json& user, const std::optional<QString>& username, std
   if (!PrefSetting().WriteKeys(change)) {
     // The file still names the old slot: its passwords must stay for the next start.
     qCWarning(lcCore) << "The sign-in holds until the preferences can be written";
+    emit events().stored();
     return true;
   }
   secrets.remove(passwordKeyIn(slot));
   secrets.remove(recordPassKeyIn(slot));
+  emit events().stored();
   return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 #include <optional>
 
@@ -14,8 +15,13 @@
 // the new slot in one write of the preferences file, and only then removes the old slot's passwords. A process
 // killed at any moment thus leaves the preferences naming the slot whose passwords belong to them: the whole old
 // state or the whole new one.
-class SignIn {
+class SignIn : public QObject {
+  Q_OBJECT
  public:
+  // Emits stored() after every sign-in kept, so a screen that shows the sign-in state follows one that ends while
+  // it is on screen.
+  static SignIn& events();
+
   // A login: the site's user record with the user name and password as typed.
   static bool login(const Json& record, const QString& username, const QString& password);
   // A guest registration: the credentials are the record's own "username" and "pass", each only where the record
@@ -26,7 +32,11 @@ class SignIn {
   static QString passwordKey();
   static QString recordPassKey();
 
+ signals:
+  void stored();
+
  private:
+  SignIn() = default;
   // false when the new passwords could not be stored; the old state then stays whole.
   static bool store(const Json& user, const std::optional<QString>& username, std::optional<QString> password);
 };

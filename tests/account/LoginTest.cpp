@@ -138,6 +138,7 @@ TEST_F(LoginTest, AReplyThatComesAfterTheUserWentBackIsAppliedAndTold) {
     Toast::clearShownTexts();
     site.reply("tarvex_login", c.reply, 200);
     QPointer<VCLogin> shown = show();
+    auto* profile = qobject_cast<VCProfile*>(nav->viewControllers().first());
     type("demo", "typed + pass");
     login->btnLogin->click();
     nav->popViewController(false);
@@ -145,6 +146,7 @@ TEST_F(LoginTest, AReplyThatComesAfterTheUserWentBackIsAppliedAndTold) {
     ASSERT_TRUE(shown.isNull());
 
     ASSERT_TRUE(toastsAre({c.toast}));
+    EXPECT_EQ(profile->lbl_login->text().toStdString(), c.signsIn ? "demo" : "ورود و ثبت نام");
     const Json signedIn = {{"has_login", "YES"},
                            {"user_data", {{"id", 9}, {"username", "demo"}, {"pass", "site-pass"}}},
                            {"username", "demo"},
