@@ -1,20 +1,11 @@
 #include "account/VCLogin.h"
 
-#include "account/AccountLog.h"
 #include "account/FormScreen.h"
 #include "core/PrefSetting.h"
-#include "core/UserRecord.h"
-#include "core/UserSetting.h"
 #include "net/LinkMaker.h"
-#include "net/ParseData.h"
 #include "platform/BusyIndicator.h"
 #include "platform/NavigationController.h"
 #include "ui_VCLogin.h"
-
-namespace {
-const QString kRefused = QStringLiteral("نام کاربری یا کلمه عبور صحیح نمی باشد.");
-const QString kFailed = QStringLiteral("خطایی رخ داده است");
-}  // namespace
 
 VCLogin::VCLogin(QWidget* parent) : ViewController(parent) { setTitle(QStringLiteral("ورود")); }
 
@@ -39,17 +30,12 @@ void VCLogin::viewDidLoad() { FormScreen::prepare(this, {txt_username, txt_pass}
 void VCLogin::doneKeyboard() { FormScreen::doneKeyboard(this); }
 
 void VCLogin::clickLogin() {
-  // Not trimmed: a field of blanks counts as filled.
-  if (txt_pass->text().isEmpty() || txt_username->text().isEmpty()) {
-    PrefSetting::showToast(kRefused);
-    return;
-  }
+  const bool sent = AccountRequests::login(txt_username->text(), txt_pass->text(), this,
+                                           [this](AccountRequests::Login outcome) { onLoginOutcome(outcome); });
+  if (!sent) return;
   doneKeyboard();
-  LinkMaker lm;
   // One login at a time: a second tap would send the same request again.
   btnLogin->setEnabled(false);
-  gd = requests_.post(lm.getLogin(), lm.LoginParms(txt_username->text(), txt_pass->text()),
-                      [this](const QByteArray&, const QString& str_data) { onLoginReply(str_data); });
   loading->startAnimating();
 }
 
@@ -68,7 +54,8 @@ void VCLogin::clickForget() {
 void VCLogin::clickRegister() { performSegue(QStringLiteral("goRegister")); }
 
 void VCLogin::requestEnded() {
-  if (requests_.running() == 0) loading->stopAnimating();
+  // The login runs while its button is off.
+  if (requests_.running() == 0 && btnLogin->isEnabled()) loading->stopAnimating();
 }
 
 void VCLogin::onForgetReply(const QString& str_data) {
@@ -78,34 +65,9 @@ void VCLogin::onForgetReply(const QString& str_data) {
                                                          : QStringLiteral("رمز عبور به ایمیل شما ارسال شد"));
 }
 
-void VCLogin::onLoginReply(const QString& str_data) {
-  requestEnded();
+void VCLogin::onLoginOutcome(AccountRequests::Login outcome) {
   btnLogin->setEnabled(true);
-  const Json reply = ParseData().toDic(str_data);
-  // No reply, a broken transfer or a text that is not JSON: the site did not judge the login.
-  if (reply.is_null()) {
-    qCInfo(lcAccount) << "login request failed";
-    PrefSetting::showToast(kFailed);
-    return;
-  }
-  const int error = json::number(reply, "error");
-  qCInfo(lcAccount, "%d", error);
-  const Json* user = json::object(reply, "user");
-  if (error == 1 && user && user->is_object()) {
-    qCInfo(lcAccount) << "yes that's true :-) :-D :-*";
-    // The record and the typed credentials first, so the signed-in flag never stands for an older record.
-    UserRecord::store(*user);
-    UserSetting credentials;
-    credentials.setPassword(txt_pass->text());
-    credentials.setUsername(txt_username->text());
-    UserRecord::setHasLogin(true);
-    PrefSetting::showToast(QStringLiteral("ورود با موفقیت انجام گردید."));
-    if (NavigationController* nav = navigationController()) nav->popViewController(true);
-    return;
-  }
-  if (error == 1 || error == 0) {
-    // A success without a user record counts as a refusal: nothing to store.
-    qCInfo(lcAccount) << "incorrect login information !!! :-|";
-    PrefSetting::showToast(kRefused);
-  }
+  requestEnded();
+  if (outcome != AccountRequests::Login::SignedIn) return;
+  if (NavigationController* nav = navigationController()) nav->popViewController(true);
 }

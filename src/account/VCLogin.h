@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <memory>
 
+#include "account/AccountRequests.h"
 #include "net/RoutedRequests.h"
 #include "platform/ViewController.h"
 
@@ -11,7 +12,8 @@ class BusyIndicator;
 class GetData;
 
 // Signs a visitor in with a user name and a password, or asks the site to mail a forgotten password; leads to
-// the registration screen. A successful login stores the site's user record and closes the screen.
+// the registration screen. A successful login stores the site's user record and closes the screen; a login outlives
+// the screen (AccountRequests), a forgotten-password request does not.
 class VCLogin : public ViewController {
   Q_OBJECT
  public:
@@ -35,7 +37,7 @@ class VCLogin : public ViewController {
   BusyIndicator* loading = nullptr;
 
  private:
-  void onLoginReply(const QString& str_data);
+  void onLoginOutcome(AccountRequests::Login outcome);
   void onForgetReply(const QString& str_data);
   void requestEnded();
 

@@ -1,7 +1,9 @@
 #include "account/VCPeyment.h"
 
 #include <QUrl>
+#include <QVBoxLayout>
 
+#include "account/AccountLog.h"
 #include "core/PrefSetting.h"
 #include "core/UserSetting.h"
 #include "i18n/m_ml_Dic.h"
@@ -9,10 +11,23 @@
 #include "platform/DelayedCall.h"
 #include "platform/NavigationController.h"
 #include "platform/SystemLauncher.h"
+#include "platform/WebView.h"
 
 VCPeyment::VCPeyment(QWidget* parent) : ViewController(parent) {}
 
+WebView* VCPeyment::webview() {
+  if (!webview_) {
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    webview_ = new WebView(this);
+    webview_->setDelegate(this);
+    column->addWidget(webview_);
+  }
+  return webview_;
+}
+
 void VCPeyment::viewDidLoad() {
+  str_status_ = QStringLiteral("N/A");
   m_ml_Dic().vcTranslate(this);
   const QString link = str_link_payment_.isEmpty() ? orderLink() : str_link_payment_;
   if (link.isEmpty()) {
@@ -21,8 +36,8 @@ void VCPeyment::viewDidLoad() {
     leave(false);
     return;
   }
-  SystemLauncher::open(QUrl(link, QUrl::StrictMode));
-  leave(true);
+  // Where nothing takes the link the user is told so, and the choice below stays for another try.
+  leave(SystemLauncher::open(QUrl(link, QUrl::StrictMode)));
 }
 
 QString VCPeyment::orderLink() const {
@@ -44,4 +59,31 @@ void VCPeyment::leave(bool toRoot) {
     else if (nav->topViewController() == this)
       nav->popViewController(true);
   });
+}
+
+bool VCPeyment::shouldStartLoadWithRequest(WebView* webView, const QUrl& url, WebViewNavigationType type) {
+  (void)webView;
+  (void)type;
+  const QString text = url.toString(QUrl::FullyEncoded);
+  if (text.contains(QLatin1String("Status=NOK")))
+    str_status_ = QStringLiteral("NOK");
+  else if (text.contains(QLatin1String("Status=OK")))
+    str_status_ = QStringLiteral("OK");
+  // The query stays out of the log: payment pages carry the credentials and the gateway's tokens there.
+  qCInfo(lcAccount).noquote() << "Payment LINK=" + url.toString(QUrl::RemoveQuery | QUrl::RemoveUserInfo);
+  qCInfo(lcAccount).noquote() << "Payment STATUS=" + str_status_;
+  return true;
+}
+
+void VCPeyment::webViewDidFinishLoad(WebView* webView) {
+  (void)webView;
+  NavigationController* nav = navigationController();
+  if (str_status_ == QLatin1String("NOK")) {
+    PrefSetting::showToast(QStringLiteral("انصراف در پرداخت"));
+    if (nav && nav->topViewController() == this) nav->popViewController(true);
+  }
+  if (str_status_ == QLatin1String("OK")) {
+    PrefSetting::showToast(QStringLiteral("پرداخت با موفقیت انجام شد"));
+    if (nav) nav->popToRootViewController(true);
+  }
 }

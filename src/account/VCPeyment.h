@@ -3,11 +3,15 @@
 #include <QString>
 
 #include "platform/ViewController.h"
+#include "platform/WebViewDelegate.h"
+
+class WebView;
 
 // The hand-off to the site's payment page: it opens the page in the system browser and returns the navigation
-// stack to the tab's first screen. The payment itself happens on the site; the application never learns its
-// outcome.
-class VCPeyment : public ViewController {
+// stack to the tab's first screen. When no program takes the page, the user is told and comes back to the screen
+// below (the gateway choice or the promotion) to try again. The payment itself happens on the site; the
+// application never learns its outcome, unless a page loaded into this screen's web view tells it.
+class VCPeyment : public ViewController, public WebViewDelegate {
   Q_OBJECT
   Q_PROPERTY(QString str_order_id READ str_order_id WRITE setStr_order_id)
   Q_PROPERTY(QString str_payment_method READ str_payment_method WRITE setStr_payment_method)
@@ -22,8 +26,18 @@ class VCPeyment : public ViewController {
   // A payment link built by the opener (a promotion's), opened in place of the order's.
   QString str_link_payment() const { return str_link_payment_; }
   void setStr_link_payment(const QString& link) { str_link_payment_ = link; }
+  // The payment status seen in the web view: "N/A", "NOK" or "OK".
+  QString str_status() const { return str_status_; }
+
+  // Made at the first call: the web engine starts only for a page loaded into it.
+  WebView* webview();
 
   void viewDidLoad() override;
+
+  // Reads the status from the address of every page, and lets it load.
+  bool shouldStartLoadWithRequest(WebView* webView, const QUrl& url, WebViewNavigationType type) override;
+  // A page with a status leaves: a cancelled payment to the screen below, a paid one to the tab's first screen.
+  void webViewDidFinishLoad(WebView* webView) override;
 
  private:
   // The order's link for the stored credentials; empty when none are stored.
@@ -34,4 +48,6 @@ class VCPeyment : public ViewController {
   QString str_order_id_;
   QString str_payment_method_;
   QString str_link_payment_;
+  QString str_status_ = QStringLiteral("N/A");
+  WebView* webview_ = nullptr;
 };

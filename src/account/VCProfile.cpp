@@ -7,6 +7,7 @@
 #include "core/BarStyle.h"
 #include "core/NewAdEntry.h"
 #include "core/PrefSetting.h"
+#include "core/SignIn.h"
 #include "core/UserRecord.h"
 #include "i18n/DicSession.h"
 #include "i18n/m_ml_Dic.h"
@@ -65,6 +66,8 @@ void VCProfile::viewDidLoad() {
   lbl__state1->setText(m_ml_Dic::translated(QStringLiteral("انتخاب %@"))
                            .replace(QStringLiteral("%@"), m_ml_Dic::translated(json::text(&filterTitle))));
   setAppreance();
+  // A login whose reply came after its screen closed lands while this screen shows.
+  connect(&SignIn::events(), &SignIn::stored, this, &VCProfile::prepareLoginStatus);
 }
 
 void VCProfile::setAppreance() {

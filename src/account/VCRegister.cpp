@@ -1,10 +1,8 @@
 #include "account/VCRegister.h"
 
-#include "account/AccountLog.h"
+#include "account/AccountRequests.h"
 #include "account/FormScreen.h"
 #include "core/PrefSetting.h"
-#include "net/LinkMaker.h"
-#include "net/ParseData.h"
 #include "platform/BusyIndicator.h"
 #include "platform/NavigationController.h"
 #include "ui_VCRegister.h"
@@ -42,32 +40,16 @@ void VCRegister::clickRegister() {
     PrefSetting::showToast(QStringLiteral("تکرار رمز عبور صحیح نیست"));
     return;
   }
-  LinkMaker lm;
   // One registration at a time: a second tap would send the same request again.
   btnRegister->setEnabled(false);
-  requests_.post(lm.getRegister(), lm.getRegisterParms(txt_username->text(), txt_pass1->text(), txt_email->text()),
-                 [this](const QByteArray&, const QString& str_data) {
-                   btnRegister->setEnabled(true);
-                   loading->stopAnimating();
-                   HandleRegisterResult(str_data);
-                 });
+  AccountRequests::registerUser(txt_username->text(), txt_pass1->text(), txt_email->text(), this,
+                                [this](bool registered) { HandleRegisterResult(registered); });
   loading->startAnimating();
 }
 
-void VCRegister::HandleRegisterResult(const QString& str_data) {
-  const Json reply = ParseData().toDic(str_data);
-  // No reply, a broken transfer or a text that is not JSON: the site did not judge the registration.
-  if (reply.is_null()) {
-    qCInfo(lcAccount) << "registration request failed";
-    PrefSetting::showToast(QStringLiteral("خطایی رخ داده است"));
-    return;
-  }
-  const int error = json::number(reply, "error");
-  qCInfo(lcAccount, "error=%d", error);
-  if (error != 1) {
-    PrefSetting::showToast(QStringLiteral("نام کاربری یا ایمیل تکراری است"));
-    return;
-  }
-  PrefSetting::showToast(QStringLiteral(" ثبت نام با موفقیت انجام شد لطفا وارد شوید"));
+void VCRegister::HandleRegisterResult(bool registered) {
+  btnRegister->setEnabled(true);
+  loading->stopAnimating();
+  if (!registered) return;
   if (NavigationController* nav = navigationController()) nav->popViewController(true);
 }

@@ -3,13 +3,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "net/RoutedRequests.h"
 #include "platform/ViewController.h"
 
 class BusyIndicator;
 
 // Creates an account on the site. Success does not sign the user in: the screen asks them to log in and
-// closes; nothing is stored.
+// closes; nothing is stored. The request outlives the screen, so its outcome is told either way.
 class VCRegister : public ViewController {
   Q_OBJECT
  public:
@@ -21,8 +20,8 @@ class VCRegister : public ViewController {
 
   void doneKeyboard();
   void clickRegister();
-  // Judges the site's reply; a null text is a request that brought nothing.
-  void HandleRegisterResult(const QString& str_data);
+  // The site's judgement, already told by toast (AccountRequests): a registration closes the screen.
+  void HandleRegisterResult(bool registered);
 
   // Outlets.
   QLineEdit* txt_username = nullptr;
@@ -31,7 +30,4 @@ class VCRegister : public ViewController {
   QLineEdit* txt_pass2 = nullptr;
   QPushButton* btnRegister = nullptr;
   BusyIndicator* loading = nullptr;
-
- private:
-  RoutedRequests requests_;
 };

@@ -3,9 +3,11 @@
 #include <QUrl>
 
 #include "app/AppLog.h"
+#include "core/PrefSetting.h"
 #include "platform/Config.h"
 #include "platform/Files.h"
 #include "platform/MapServices.h"
+#include "platform/SystemLauncher.h"
 #include "platform/UrlOpener.h"
 
 AppDelegate::AppDelegate() = default;
@@ -15,6 +17,8 @@ bool AppDelegate::didFinishLaunchingWithOptions(const QVariantMap& launchOptions
   MapServices::provideAPIKey(Config::mapKey());
   PushClient::shared().start(launchOptions, Config::pushAppId(), &AppDelegate::onNotificationOpened);
   createCopyOfDatabaseIfNeeded();
+  // Every passing message is the application's own toast, the note that nothing opens a link included.
+  SystemLauncher::setNotice(&PrefSetting::showToast);
   return true;
 }
 

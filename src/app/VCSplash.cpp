@@ -1,6 +1,7 @@
 #include "app/VCSplash.h"
 
 #include <QLabel>
+#include <algorithm>
 
 #include "app/AppLog.h"
 #include "core/AppSetting.h"
@@ -14,6 +15,7 @@
 #include "net/ParseData.h"
 #include "net/m_ml_LinkMaker.h"
 #include "platform/BusyIndicator.h"
+#include "platform/DelayedCall.h"
 #include "platform/ImageLoader.h"
 #include "platform/Storyboard.h"
 #include "platform/Window.h"
@@ -25,7 +27,22 @@ const QString kPlaceholder = QStringLiteral("placeholder.png");
 // The settings document always carries its "app_setting" object.
 bool isSettings(const Json& doc) { return doc.is_object() && json::object(doc, "app_setting"); }
 bool isLangList(const Json& doc) { return doc.is_object() && json::array(doc, "language"); }
+
+const std::vector<int> kRetryPausesMs = {2000, 4000, 8000, 15000};
+std::vector<int>& retryPauses() {
+  static std::vector<int> pauses = kRetryPausesMs;
+  return pauses;
+}
 }  // namespace
+
+int VCSplash::retryPauseMs(int failures) {
+  const std::vector<int>& pauses = retryPauses();
+  return pauses[size_t(std::clamp(failures, 1, int(pauses.size())) - 1)];
+}
+
+void VCSplash::setRetryPauses(std::vector<int> pausesMs) {
+  retryPauses() = pausesMs.empty() ? kRetryPausesMs : std::move(pausesMs);
+}
 
 VCSplash::VCSplash(QWidget* parent) : ViewController(parent) {}
 
@@ -35,6 +52,7 @@ void VCSplash::loadView() {
   Ui::VCSplash ui;
   ui.setupUi(this);
   img_splash = ui.img_splash;
+  lbl_error = ui.lbl_error;
   loading = ui.loading;
   img_splash->setPixmap(ImageLoader::namedImage(kPlaceholder));
 }
@@ -58,6 +76,7 @@ void VCSplash::viewDidLoad() {
 void VCSplash::onCompleteData(const QByteArray& data, const QString& str_data) {
   // Which reply this is, decided once: the handlers start the next request, which changes gd->URL.
   const QString url = gd->URL;
+  answered();
   if (url == mainSettingURL) {
     PrefSetting pref;
     // The text stored already was checked when it was stored; parsing it again would change nothing.
@@ -82,8 +101,18 @@ void VCSplash::onCompleteData(const QByteArray& data, const QString& str_data) {
 }
 
 void VCSplash::onError(int code) {
-  // No reply: stay here, still busy, until the user restarts.
-  qCWarning(lcApp) << "Splash: no reply from the site" << code;
+  // The request that failed is asked again; nothing was stored, so the sequence goes on from there.
+  const QString failed = gd->URL;
+  const int pause = retryPauseMs(++failures_);
+  qCWarning(lcApp) << "Splash: no reply from the site" << code << "- asking again in" << pause << "ms";
+  lbl_error->setText(m_ml_Dic::translated(QStringLiteral("خطایی رخ داده است")));
+  lbl_error->show();
+  DelayedCall::after(this, pause, [this, failed] { gd->get(failed); });
+}
+
+void VCSplash::answered() {
+  failures_ = 0;
+  lbl_error->hide();
 }
 
 void VCSplash::updateWords() {

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <memory>
+#include <vector>
 
 #include "net/GetDataDelegate.h"
 #include "platform/ViewController.h"
@@ -17,8 +18,9 @@ class QLabel;
 // language chooser.
 //
 // A reply is stored only when it is the document asked for, so an error page never replaces what the previous start
-// stored; the sequence goes on either way. A request that brings no reply leaves the app here, busy, with nothing
-// retried.
+// stored; the sequence goes on either way. A request that brings no reply is asked again after a pause that grows
+// with every failure in a row (2, 4, 8, then every 15 seconds), while the splash says that something went wrong;
+// a failed try stores nothing.
 class VCSplash : public ViewController, public GetDataDelegate {
   Q_OBJECT
  public:
@@ -36,14 +38,23 @@ class VCSplash : public ViewController, public GetDataDelegate {
   void goNext();
 
   QLabel* img_splash = nullptr;
+  QLabel* lbl_error = nullptr;
   BusyIndicator* loading = nullptr;
+
+  // The pause before the next try after that many failures in a row (1 for the first failure).
+  static int retryPauseMs(int failures);
+  // Pauses for the tries in turn, the last repeated; empty restores the application's. For tests.
+  static void setRetryPauses(std::vector<int> pausesMs);
 
  private:
   void goMain();
+  void answered();
 
   std::shared_ptr<GetData> gd;
   QString mainSettingURL;
   QString dicWordsURL;
   QString dicLangsURL;
   std::shared_ptr<ObjCollection> usageReport;
+  // Failures in a row; a reply ends the row.
+  int failures_ = 0;
 };

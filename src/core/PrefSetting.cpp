@@ -69,6 +69,13 @@ Json PrefSetting::ReadArrKey(const QString& key) const {
   return v && v->is_array() ? *v : Json::array();
 }
 
+bool PrefSetting::WriteKeys(const Json& values) {
+  UserDefaults& defaults = UserDefaults::standard();
+  if (values.is_object())
+    for (const auto& [key, value] : values.items()) defaults.set(qs(key), value, false);
+  return defaults.synchronize();
+}
+
 void PrefSetting::WriteDicKey(const QString& key, const Json& dic) {
   // Written at once: a record kept only in memory would be lost if the application were killed.
   UserDefaults::standard().set(key, dic);

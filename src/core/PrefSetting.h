@@ -24,6 +24,9 @@ class PrefSetting {
   void WriteArrKey(const QString& key, const Json& arr);
   // A copy of the stored array; an empty array when the key holds nothing.
   Json ReadArrKey(const QString& key) const;
+  // Stores every member of the object under its key with one write of the store, so a process killed meanwhile
+  // keeps all of them or none; false when the store could not be written (the values hold in memory).
+  bool WriteKeys(const Json& values);
   // Stores the dictionary, JSON nulls included.
   void WriteDicKey(const QString& key, const Json& dic);
   // The stored dictionary, or a null Json when the key holds nothing.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 #include "platform/Json.h"
 
@@ -11,6 +12,13 @@ class UserRecord {
  public:
   // Replaces the stored record. A record without "pass" leaves no password of an earlier user behind.
   static void store(const Json& user);
+  // The record as the preferences keep it (without "pass"), and its "pass" as JSON text for the secret store, so a
+  // number or a text comes back as the site sent it.
+  struct Parts {
+    Json record;
+    std::optional<QString> pass;
+  };
+  static Parts split(const Json& user);
   // The stored record with its "pass" (last member), or a null Json when none is stored.
   static Json load();
 

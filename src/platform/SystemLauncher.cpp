@@ -7,6 +7,11 @@
 namespace {
 // "+" stays: it leads international numbers.
 QByteArray encodedNumber(const QString& number) { return QUrl::toPercentEncoding(number, "+"); }
+
+SystemLauncher::Notice& notice() {
+  static SystemLauncher::Notice shown;
+  return shown;
+}
 }  // namespace
 
 namespace SystemLauncher {
@@ -29,8 +34,14 @@ bool sendMessage(const QString& number, const QString& body) { return open(messa
 
 bool open(const QUrl& url) {
   if (UrlOpener::shared().openURL(url)) return true;
-  (new Toast(PlatformText::noProgramFor(url.scheme())))->show();
+  const QString text = PlatformText::noProgramFor(url.scheme());
+  if (notice())
+    notice()(text);
+  else
+    (new Toast(text))->show();
   return false;
 }
+
+void setNotice(Notice shown) { notice() = std::move(shown); }
 
 }  // namespace SystemLauncher

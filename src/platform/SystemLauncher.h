@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QUrl>
+#include <functional>
 
 // Phone calls, text messages and e-mails through the URL opener. Every part (number, subject, body) is
 // percent-encoded as a component of its own, so spaces, "&", "?" and "#" in it cannot change the URL. When
@@ -17,5 +18,10 @@ bool call(const QString& number);
 bool sendMessage(const QString& number, const QString& body);
 // Opens the URL, or shows the toast that no program handles its kind.
 bool open(const QUrl& url);
+
+// How that toast is shown: the application sets its own toast at launch; until then (and after nullptr) a plain
+// platform toast serves.
+using Notice = std::function<void(const QString& text)>;
+void setNotice(Notice notice);
 
 }  // namespace SystemLauncher

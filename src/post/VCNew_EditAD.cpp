@@ -339,6 +339,12 @@ void VCNew_EditAD::goPayment() {
     if (const Json* value = json::member(user, key)) in[key] = *value;
   str_link_payment = LinkMaker().getPeymentVIP(ParseData().dic2Json(in));
   // The featured payment happens on the site's page, in the browser; the ad is sent, so the form closes.
-  SystemLauncher::open(QUrl::fromEncoded(str_link_payment.toUtf8(), QUrl::StrictMode));
-  if (NavigationController* nav = navigationController()) nav->popViewController(true);
+  if (SystemLauncher::open(QUrl::fromEncoded(str_link_payment.toUtf8(), QUrl::StrictMode))) {
+    if (NavigationController* nav = navigationController()) nav->popViewController(true);
+    return;
+  }
+  // Nothing took the page, and the user was told: the form stays, its send button offering the payment again (the
+  // ad itself is never sent twice).
+  btn_send->setEnabled(true);
+  connect(btn_send, &QPushButton::clicked, this, &VCNew_EditAD::goPayment, Qt::UniqueConnection);
 }

@@ -4,8 +4,8 @@
 
 #include "core/AppSetting.h"
 #include "core/PrefSetting.h"
+#include "core/SignIn.h"
 #include "core/UserRecord.h"
-#include "core/UserSetting.h"
 #include "fields/CVCheckBox.h"
 #include "fields/CVMap.h"
 #include "fields/CVSelectValue.h"
@@ -297,10 +297,7 @@ void VCNew_EditAD_Custom::HandleRegisterResult(const QString& reply) {
     PrefSetting::showToast(QStringLiteral("حساب کاربری شما ایجاد و رمز عبور به ایمیل شما ارسال گردید"));
     const Json* user = json::object(*result, "user");
     const Json record = user ? *user : Json::object();
-    // The record and the credentials first, so the signed-in flag never stands for an older record.
-    UserRecord::store(record);
-    UserSetting().setUserInfo(record);
-    UserRecord::setHasLogin(true);
+    SignIn::guest(record);
     registerd = true;
     SendBuildRequest();
     return;

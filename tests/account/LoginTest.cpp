@@ -1,7 +1,9 @@
 #include <QFile>
+#include <QPointer>
 
 #include "AccountFixture.h"
 #include "LogCapture.h"
+#include "SecretLeak.h"
 #include "account/VCLogin.h"
 #include "account/VCProfile.h"
 #include "platform/BusyIndicator.h"
@@ -77,8 +79,10 @@ TEST_F(LoginTest, SuccessReplacesAnEarlierUserAndKeepsPasswordsOutOfThePreferenc
   EXPECT_FALSE(stored.contains("typed + pass"));
   EXPECT_FALSE(stored.contains("old-site-pass"));
   EXPECT_FALSE(log.lines().isEmpty());
-  for (const char* secret : {"site-pass", "typed + pass", "typed+%2B+pass"})
-    EXPECT_FALSE(log.contains(secret)) << secret << "\n" << log.lines().join('\n').toStdString();
+  for (const char* secret : {"site-pass", "typed + pass"}) {
+    const QString leak = lineShowing(log.lines(), secret);
+    EXPECT_TRUE(leak.isEmpty()) << leak.toStdString();
+  }
 }
 
 TEST_F(LoginTest, RefusalsAndFailuresLeaveTheStoredStateAsItWas) {
@@ -113,6 +117,41 @@ TEST_F(LoginTest, RefusalsAndFailuresLeaveTheStoredStateAsItWas) {
     EXPECT_FALSE(login->loading->isAnimating());
     EXPECT_EQ(login->txt_pass->text(), "demo123");
     EXPECT_EQ(storedState(), before);
+  }
+}
+
+TEST_F(LoginTest, AReplyThatComesAfterTheUserWentBackIsAppliedAndTold) {
+  const struct {
+    const char* name;
+    std::string reply;
+    QString toast;
+    bool signsIn;
+  } cases[] = {
+      {"success", R"({"error":1,"user":{"id":9,"username":"demo","pass":"site-pass"}})", "ورود با موفقیت انجام گردید.",
+       true},
+      {"refused", R"({"error":0})", kRefused, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    storeSignedIn(earlierUser(), false);
+    const Json before = storedState();
+    Toast::clearShownTexts();
+    site.reply("tarvex_login", c.reply, 200);
+    QPointer<VCLogin> shown = show();
+    auto* profile = qobject_cast<VCProfile*>(nav->viewControllers().first());
+    type("demo", "typed + pass");
+    login->btnLogin->click();
+    nav->popViewController(false);
+    flushDeletes();
+    ASSERT_TRUE(shown.isNull());
+
+    ASSERT_TRUE(toastsAre({c.toast}));
+    EXPECT_EQ(profile->lbl_login->text().toStdString(), c.signsIn ? "demo" : "ورود و ثبت نام");
+    const Json signedIn = {{"has_login", "YES"},
+                           {"user_data", {{"id", 9}, {"username", "demo"}, {"pass", "site-pass"}}},
+                           {"username", "demo"},
+                           {"password", "typed + pass"}};
+    EXPECT_EQ(storedState(), c.signsIn ? signedIn : before);
   }
 }
 

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QPointer>
 #include <QPushButton>
 
 #include "AppFixture.h"
 #include "Doubles.h"
+#include "LogCapture.h"
 #include "PaymentLinks.h"
 #include "SiteDocs.h"
 #include "Wait.h"
@@ -16,6 +19,7 @@
 #include "i18n/m_ml_Setting.h"
 #include "net/ParseData.h"
 #include "platform/NavigationController.h"
+#include "platform/PlatformText.h"
 #include "platform/Storyboard.h"
 #include "platform/TableView.h"
 #include "platform/Toast.h"
@@ -145,6 +149,73 @@ TEST_F(PaymentTest, TheBrowserIsAskedBeforeTheStackGoesBack) {
   detail->btn_pay->click();
   ASSERT_TRUE(waitUntil([&] { return nav->topViewController() == root; }));
   EXPECT_EQ(watcher->depthAsked, 4);
+}
+
+TEST_F(PaymentTest, WhenNoProgramTakesThePageTheChoiceStaysForAnotherTry) {
+  storeCredentials("sara", "pw");
+  showChoice();
+  UrlOpenerRecorder refusing(false);
+  detail->tableV->tapRow(0);
+  detail->btn_pay->click();
+  ASSERT_TRUE(waitUntil([&] { return nav->topViewController() == detail; }));
+  EXPECT_EQ(Toast::shownTexts(), QStringList{PlatformText::noProgramFor("http")});
+  const QList<QUrl> offered = refusing.opened();
+  ASSERT_EQ(offered.size(), 1);
+
+  // A browser now takes it: the same page opens and the tab's first screen shows.
+  UrlOpenerRecorder accepting;
+  detail->btn_pay->click();
+  ASSERT_TRUE(waitUntil([&] { return nav->topViewController() == root; }));
+  EXPECT_EQ(accepting.opened(), offered);
+}
+
+TEST_F(PaymentTest, APageInTheHandOffsWebViewTellsThePaymentsOutcome) {
+  // The status the addresses of the pages give, in turn; "api_key" stands for the credentials a page may carry.
+  const std::pair<const char*, const char*> seen[] = {
+      {"https://gw.example/start?api_key=c2VjcmV0LWtleQ", "N/A"},
+      {"https://gw.example/back?Status=OK&Authority=12", "OK"},
+      {"https://gw.example/receipt", "OK"},
+      {"https://gw.example/back?status=nok", "OK"},
+      {"https://gw.example/back?Status=OK&Status=NOK", "NOK"},
+  };
+  VCPeyment alone;
+  LogCapture log;
+  for (const auto& [url, status] : seen) {
+    EXPECT_TRUE(alone.shouldStartLoadWithRequest(nullptr, QUrl(url), WebViewNavigationType::Other)) << url;
+    EXPECT_EQ(alone.str_status(), status) << url;
+  }
+  EXPECT_FALSE(log.contains("c2VjcmV0LWtleQ"));
+  EXPECT_TRUE(log.contains("Payment STATUS=NOK"));
+
+  // A page shown while the hand-off is still on the stack: a cancelled payment goes back to the choice, a paid one to
+  // the tab's first screen.
+  const struct {
+    const char* url;
+    QString toast;
+    bool toRoot;
+  } finished[] = {
+      {"https://gw.example/back?Status=NOK", "انصراف در پرداخت", false},
+      {"https://gw.example/back?Status=OK", "پرداخت با موفقیت انجام شد", true},
+  };
+  storeCredentials("sara", "pw");
+  for (const auto& f : finished) {
+    SCOPED_TRACE(f.url);
+    showChoice();
+    Toast::clearShownTexts();
+    detail->tableV->tapRow(0);
+    detail->btn_pay->click();
+    QPointer<VCPeyment> payment = qobject_cast<VCPeyment*>(nav->topViewController());
+    ASSERT_FALSE(payment.isNull());
+    payment->shouldStartLoadWithRequest(nullptr, QUrl(f.url), WebViewNavigationType::Other);
+    payment->webViewDidFinishLoad(nullptr);
+    EXPECT_EQ(nav->topViewController(), f.toRoot ? root : detail);
+    EXPECT_EQ(Toast::shownTexts(), QStringList{f.toast});
+    // Gone with its own leaving still pending, which so never runs.
+    flushDeletes();
+    EXPECT_TRUE(payment.isNull());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(nav->topViewController(), f.toRoot ? root : detail);
+  }
 }
 
 TEST_F(PaymentTest, WithoutStoredCredentialsTheUserIsAskedToLogIn) {

@@ -1,3 +1,5 @@
+#include <QPointer>
+
 #include "AccountFixture.h"
 #include "account/VCRegister.h"
 #include "platform/BusyIndicator.h"
@@ -102,6 +104,24 @@ TEST_F(RegisterTest, SuccessLeavesTheSignInStateAsItWas) {
     EXPECT_EQ(storedState(), before);
   }
   EXPECT_EQ(site.count("tarvex_register"), 2u);
+}
+
+TEST_F(RegisterTest, AReplyThatComesAfterTheUserWentBackIsStillTold) {
+  storeSignedIn(earlierUser(), false);
+  const Json before = storedState();
+  for (const auto& [reply, toast] : {std::pair{R"({"error":1})", kRegistered}, {R"({"error":2})", kDuplicate}}) {
+    SCOPED_TRACE(reply);
+    Toast::clearShownTexts();
+    site.reply("tarvex_register", reply, 200);
+    QPointer<VCRegister> shown = show();
+    fill("nima", "n@x.ir", "pw", "pw");
+    reg->btnRegister->click();
+    nav->popViewController(false);
+    flushDeletes();
+    ASSERT_TRUE(shown.isNull());
+    ASSERT_TRUE(toastsAre({toast}));
+    EXPECT_EQ(storedState(), before);
+  }
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "platform/BarButtonItem.h"
 #include "platform/BusyIndicator.h"
 #include "platform/NavigationController.h"
+#include "platform/PlatformText.h"
 #include "platform/Storyboard.h"
 #include "platform/Toast.h"
 
@@ -87,6 +88,21 @@ TEST_F(UpgradeTest, ATapOpensThePromotionsPaymentLinkForTheAdAndTheUser) {
   EXPECT_EQ(opened(), Json({{"id", 131}, {"username", "sara"}, {"pass", "p+a&ss"}}));
   EXPECT_TRUE(opener.opened().last().toString().startsWith(site.url() + "/?tarvex_payment&in="));
   ASSERT_TRUE(waitUntil([&] { return nav->topViewController() == root; }));
+}
+
+TEST_F(UpgradeTest, WhenNoProgramTakesThePageThePromotionStaysForAnotherTry) {
+  site.reply("tarvex_setting", sitedocs::settings().dump());
+  signIn({{"id", 7}, {"username", "sara"}, {"pass", "pw"}});
+  show(131);
+  UrlOpenerRecorder refusing(false);
+  upgrade->btn_vip->click();
+  ASSERT_TRUE(waitUntil([&] { return nav->topViewController() == upgrade; }));
+  EXPECT_EQ(Toast::shownTexts(), QStringList{PlatformText::noProgramFor("http")});
+  EXPECT_EQ(refusing.opened().size(), 1);
+  UrlOpenerRecorder accepting;
+  upgrade->btn_nardebam->click();
+  ASSERT_TRUE(waitUntil([&] { return nav->topViewController() == root; }));
+  EXPECT_EQ(accepting.opened().size(), 1);
 }
 
 TEST_F(UpgradeTest, TheOwnersAdPageOpensThePromotionOfItsAd) {

@@ -8,6 +8,9 @@
 #include "platform/Config.h"
 #include "platform/Files.h"
 #include "platform/MapServices.h"
+#include "platform/PlatformText.h"
+#include "platform/SystemLauncher.h"
+#include "platform/Toast.h"
 
 namespace {
 
@@ -37,6 +40,18 @@ TEST_F(AppDelegateTest, LaunchSetsUpMapPushAndProvinces) {
   EXPECT_EQ(pushClient->appId, Config::pushAppId());
   EXPECT_EQ(pushClient->launchOptions.value("k").toInt(), 1);
   EXPECT_TRUE(QFile::exists(statePath()));
+}
+
+TEST_F(AppDelegateTest, ALinkNothingOpensIsToldByTheApplicationsToast) {
+  AppDelegate().didFinishLaunchingWithOptions({});
+  UrlOpenerRecorder refusing(false);
+  EXPECT_FALSE(SystemLauncher::open(QUrl("https://pay.example/?order_id=42")));
+  EXPECT_EQ(Toast::shownTexts(), QStringList{PlatformText::noProgramFor("https")});
+  const QList<Toast*> shown = Toast::visibleToasts();
+  ASSERT_FALSE(shown.isEmpty());
+  // Where every message of the application shows.
+  EXPECT_EQ(shown.last()->gravity(), Toast::Top);
+  SystemLauncher::setNotice(nullptr);
 }
 
 TEST_F(AppDelegateTest, AnExistingProvincesCopyIsLeftUntouched) {

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QToolButton>
+#include <atomic>
 
 #include "AppFixture.h"
 #include "FakeSite.h"
@@ -61,6 +62,10 @@ class StartupTest : public AppFixture {
     site.reply("tarvex_get_lang", langList({kFa, kEn, kDeHidden}));
     site.reply("/api/newav", R"({"av":{"install_id":"77"}})");
     site.reply("/images/splash.png", picture(Qt::darkCyan));
+  }
+  void TearDown() override {
+    VCSplash::setRetryPauses({});
+    AppFixture::TearDown();
   }
   std::string settingsDoc() const {
     return Json{{"app_setting", {{"str_imgsplash", ss(site.url() + "/images/splash.png")}, {"clr_act_bg", "1E88E5"}}},
@@ -220,6 +225,49 @@ TEST_F(StartupTest, AReplyThatIsNotTheDocumentAskedForKeepsWhatWasStored) {
   EXPECT_EQ(site.count("tarvex_get_lang"), 5u);
 }
 
+TEST_F(StartupTest, TheRetryPausesGrowToFifteenSeconds) {
+  const std::pair<int, int> pauses[] = {{1, 2000}, {2, 4000}, {3, 8000}, {4, 15000}, {9, 15000}};
+  for (const auto& [failures, ms] : pauses) EXPECT_EQ(VCSplash::retryPauseMs(failures), ms) << failures;
+}
+
+TEST_F(StartupTest, ARequestThatFailsIsAskedAgainUntilTheSiteAnswersAndStoresNothingMeanwhile) {
+  start();
+  ASSERT_TRUE(waitUntil([&] { return left(); }));
+  const QString settings = PrefSetting().ReadKey("setting");
+  const QStringList langs = {PrefSetting().ReadKey("lang-list"), PrefSetting().ReadKey("selected_lang_slug")};
+
+  // The next start meets a site whose settings break off twice and whose word list breaks off once; what it then
+  // answers differs from what was stored.
+  const std::string changed = Json{{"app_setting", {{"clr_act_bg", "43A047"}}}}.dump();
+  std::atomic<int> settingTries{0}, wordTries{0};
+  site.handle("tarvex_setting", [&settingTries, changed](const FakeRequest&) {
+    FakeReply reply;
+    reply.body = changed;
+    reply.cutShort = ++settingTries <= 2;
+    return reply;
+  });
+  site.handle("tarvex_get_word", [&wordTries](const FakeRequest&) {
+    FakeReply reply;
+    reply.body = wordList();
+    reply.cutShort = ++wordTries <= 1;
+    return reply;
+  });
+  site.clearRequests();
+  VCSplash::setRetryPauses({30, 60});
+  QPointer<VCSplash> splash = start();
+  ASSERT_TRUE(waitUntil([&] { return !splash->lbl_error->isHidden(); }));
+  EXPECT_EQ(splash->lbl_error->text(), "خطایی رخ داده است");
+  EXPECT_TRUE(splash->loading->isAnimating());
+  EXPECT_EQ(PrefSetting().ReadKey("setting"), settings);
+
+  ASSERT_TRUE(waitUntil([&] { return left(); }));
+  EXPECT_EQ(settingTries, 3);
+  EXPECT_EQ(wordTries, 2);
+  EXPECT_EQ(site.count("tarvex_get_lang"), 1u);
+  EXPECT_EQ(PrefSetting().ReadKey("setting"), qs(changed));
+  EXPECT_EQ(QStringList({PrefSetting().ReadKey("lang-list"), PrefSetting().ReadKey("selected_lang_slug")}), langs);
+}
+
 TEST_F(StartupTest, NoReplyKeepsTheBusySplash) {
   for (bool closedPort : {false, true}) {
     if (closedPort)
@@ -237,6 +285,11 @@ TEST_F(StartupTest, NoReplyKeepsTheBusySplash) {
     EXPECT_EQ(window->visibleViewController(), splash.data());
     EXPECT_TRUE(splash->loading->isAnimating());
     EXPECT_EQ(site.count("tarvex_get_word"), 0u);
+    // A refused connection is a failure, told at once; a request still waiting is not.
+    if (closedPort)
+      EXPECT_TRUE(waitUntil([&] { return !splash->lbl_error->isHidden(); }));
+    else
+      EXPECT_TRUE(splash->lbl_error->isHidden());
     window.reset();  // the user closes the window while the request waits
     flushDeletes();
   }

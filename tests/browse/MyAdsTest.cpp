@@ -5,6 +5,7 @@
 
 #include "AppFixture.h"
 #include "LogCapture.h"
+#include "SecretLeak.h"
 #include "SiteDocs.h"
 #include "Wait.h"
 #include "browse/BrowseScreens.h"
@@ -70,7 +71,9 @@ TEST_F(MyAdsTest, AsksWithTheWholeRecordAndKeepsThePasswordOutOfTheLog) {
   EXPECT_EQ(asked[0].method, "GET");
   // Every member, in whatever order; "pass" comes back from the secret store.
   EXPECT_EQ(nlohmann::json(asked[0].in), nlohmann::json(user));
-  for (const QString& line : log.lines()) EXPECT_FALSE(line.contains("e/c&r")) << line.toStdString();
+  EXPECT_FALSE(log.lines().isEmpty());
+  const QString leak = lineShowing(log.lines(), qs(user["pass"].get<std::string>()));
+  EXPECT_TRUE(leak.isEmpty()) << leak.toStdString();
 }
 
 TEST_F(MyAdsTest, ShowsStatusesAndOpensTheOwnersPageThenShowsItSold) {
@@ -102,11 +105,16 @@ TEST_F(MyAdsTest, ShowsStatusesAndOpensTheOwnersPageThenShowsItSold) {
 }
 
 TEST_F(MyAdsTest, AnEmptyListShowsAnEmptyTableWithoutAMessage) {
-  site.reply("tarvex_my_ads", "[]");
+  // The rows of a first reply go only when the empty reply has been taken.
+  site.reply("tarvex_my_ads", answer(sitedocs::ads(100, 2)));
   show();
-  ASSERT_TRUE(site.waitForRequests(1));
-  EXPECT_FALSE(waitUntil([] { return !Toast::shownTexts().isEmpty(); }, 300));
-  EXPECT_EQ(list->table_v->numberOfRows(), 0);
+  ASSERT_TRUE(showsRows(2));
+  site.reply("tarvex_my_ads", "[]");
+  nav->pushViewController(new ViewController(), false);
+  nav->popViewController(false);
+  ASSERT_TRUE(showsRows(0));
+  EXPECT_EQ(site.count("tarvex_my_ads"), 2u);
+  EXPECT_TRUE(Toast::shownTexts().isEmpty());
 }
 
 TEST_F(MyAdsTest, AFailureKeepsTheRowsAndSaysSo) {

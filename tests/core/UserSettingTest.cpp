@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <map>
 
+#include "MemorySecretStore.h"
 #include "core/UserSetting.h"
 #include "platform/SecretStore.h"
 #include "platform/UserDefaults.h"
@@ -36,26 +37,6 @@ TEST_F(UserSettingTest, CredentialsReadNAUntilStoredAndSurviveARestart) {
   EXPECT_EQ(user.getPassword(), QStringLiteral("p&ss=w0rd +%"));
 }
 
-TEST_F(UserSettingTest, UserInfoTakesOnlyTheMembersItHolds) {
-  user.setUsername(QStringLiteral("old"));
-  user.setPassword(QStringLiteral("old-pass"));
-
-  user.setUserInfo(Json::parse(R"({"id":5,"username":"guest@example.com"})"));
-  EXPECT_EQ(user.getUsername(), QStringLiteral("guest@example.com"));
-  EXPECT_EQ(user.getPassword(), QStringLiteral("old-pass"));
-
-  user.setUserInfo(Json::parse(R"({"username":null,"pass":null})"));
-  EXPECT_EQ(user.getUsername(), QStringLiteral("guest@example.com"));
-  EXPECT_EQ(user.getPassword(), QStringLiteral("old-pass"));
-
-  user.setUserInfo(Json::parse(R"({"username":"u2","pass":482913})"));
-  EXPECT_EQ(user.getUsername(), QStringLiteral("u2"));
-  EXPECT_EQ(user.getPassword(), QStringLiteral("482913"));
-
-  user.setUserInfo(Json());
-  EXPECT_EQ(user.getUsername(), QStringLiteral("u2"));
-}
-
 TEST_F(UserSettingTest, PasswordStaysOutOfTheDefaultsFileAndInAnOwnerOnlyFile) {
   const QString secret = QStringLiteral("Zq7-unique-secret");
   user.setUsername(QStringLiteral("someone"));
@@ -73,23 +54,6 @@ TEST_F(UserSettingTest, PasswordStaysOutOfTheDefaultsFileAndInAnOwnerOnlyFile) {
   ASSERT_EQ(stat(QFile::encodeName(secrets).constData(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0600u);
 }
-
-// Stands in for the keyring in tests of callers.
-class MemorySecretStore : public SecretStore {
- public:
-  bool read(const QString& key, QString* value) override {
-    auto it = values.find(key);
-    if (it == values.end()) return false;
-    *value = it->second;
-    return true;
-  }
-  bool write(const QString& key, const QString& value) override {
-    values[key] = value;
-    return true;
-  }
-  void remove(const QString& key) override { values.erase(key); }
-  std::map<QString, QString> values;
-};
 
 TEST_F(UserSettingTest, PasswordGoesThroughTheSharedSecretStore) {
   auto memory = std::make_unique<MemorySecretStore>();

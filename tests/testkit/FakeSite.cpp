@@ -55,6 +55,12 @@ FakeSite::FakeSite() : server_(std::make_unique<httplib::Server>()) {
       released_.wait_for(lock, std::chrono::milliseconds(out.delayMs), [this] { return stopping_; });
     }
     res.status = out.status;
+    if (out.cutShort) {
+      // The promised body never comes.
+      res.set_content_provider(out.body.size() + 1, out.contentType.c_str(),
+                               [](size_t, size_t, httplib::DataSink&) { return false; });
+      return;
+    }
     if (!out.binary.empty())
       res.set_content(out.binary, out.contentType.c_str());
     else

@@ -32,7 +32,8 @@ struct FakeReply {
   std::string body;
   int status = 200;
   int delayMs = 0;
-  bool noReply = false;  // hold the request until the site stops
+  bool noReply = false;   // hold the request until the site stops
+  bool cutShort = false;  // break the answer off after its headers: a transfer that failed
   std::string contentType = "application/json; charset=utf-8";
   std::string binary;    // served instead of body when set (pictures)
 };
