@@ -55,7 +55,7 @@ void BM_MemoryWhileThreeAreHeld(benchmark::State& state) {
       strip.append(picked, ready(picked));
     }
     growth = residentMb() - before;
-    benchmark::DoNotOptimize(strip.unsent().size());
+    benchmark::DoNotOptimize(strip.count());
   }
   state.counters["rss_mb_growth_three_held"] = growth;
 }

@@ -20,6 +20,8 @@ struct DemoOptions {
   // Empty: settings.json as it is. Otherwise settings-<variant>.json of the
   // fixtures is merged over it (a JSON merge patch).
   std::string settingsVariant;
+  // Every n-th picture upload is refused (0: none), to try the app's resend.
+  int refuseEveryUpload = 0;
 
   std::string base() const { return baseUrl.empty() ? "http://" + host + ":" + std::to_string(port) : baseUrl; }
 };

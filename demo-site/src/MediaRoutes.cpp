@@ -12,6 +12,8 @@ const char* const kPictureStored = R"({"error":1})";
 constexpr size_t kMaxCachedPictures = 4096;
 
 Reply uploadPicture(const SiteRequest& req, SiteStore& s) {
+  const int every = s.options().refuseEveryUpload;
+  if (every > 0 && ++s.uploadsSeen % every == 0) return textReply(R"({"error":0})");
   Json* ad = s.findAd(static_cast<int>(number(req.in, "post")));
   std::string bytes;
   if (!ad || !decodeBase64(text(req.in, "image"), bytes)) return textReply(R"({"error":0})");

@@ -52,6 +52,7 @@ class SiteStore {
   int nextOrderId = 5001;
   int nextInstallId = 1;
   int nextPassword = 0;
+  int uploadsSeen = 0;
 
   Json* findAd(int id);
   Json* findUserByName(const std::string& username);

@@ -15,7 +15,8 @@ namespace {
 void usage() {
   std::printf(
       "tarvex-demo-site [--port N] [--host H] [--fixtures DIR] "
-      "[--base-url URL] [--seed N] [--ads N] [--settings-variant NAME]\n"
+      "[--base-url URL] [--seed N] [--ads N] [--settings-variant NAME] "
+      "[--refuse-every-upload N]\n"
       "  --port      port to listen on (8086)\n"
       "  --host      address to listen on (127.0.0.1)\n"
       "  --fixtures  folder with settings.json, words.json, "
@@ -28,7 +29,8 @@ void usage() {
       "  --ads       number of generated ads (130)\n"
       "  --settings-variant  settings-NAME.json of the fixtures merged over "
       "settings.json\n"
-      "              (category-prices: charging per category)\n");
+      "              (category-prices: charging per category)\n"
+      "  --refuse-every-upload  refuse every N-th picture upload (0: none)\n");
 }
 
 bool toInt(const char* s, int& out) {
@@ -72,6 +74,8 @@ int main(int argc, char** argv) {
       options.adCount = n;
     } else if (arg == "--settings-variant" && value && isName(value)) {
       options.settingsVariant = value;
+    } else if (arg == "--refuse-every-upload" && value && toInt(value, n) && n >= 0) {
+      options.refuseEveryUpload = n;
     } else {
       std::fprintf(stderr, "bad argument: %s\n", arg.c_str());
       usage();

@@ -80,6 +80,16 @@ void VCShowAD::viewDidLoad() {
   m_ml_Dic().vcTranslate(this);
 }
 
+void VCShowAD::applyAD(const Json& ad) {
+  ad_ = ad;
+  if (!isViewLoaded()) return;
+  str_ad_title = json::text(ad_, "post_title");
+  lbl_title->setText(str_ad_title);
+  setTitle(str_ad_title);
+  loadBody();
+  setupCallButton();
+}
+
 void VCShowAD::setupOwnerButtons() {
   if (myAd_) {
     navigationItem()->setRightBarButtonItems({btn_remove, btn_sale, btn_edit, btn_upgrade});

@@ -23,11 +23,15 @@ class WebView;
 // buttons; the owner's edit, sold and delete buttons only when the user's own ads opened it.
 class VCShowAD : public ViewController, public WebViewDelegate, public GetDataDelegate {
   Q_OBJECT
+  // Set by name by the ad forms once the site saved an edit of the ad.
+  Q_PROPERTY(Json AD READ AD WRITE applyAD)
  public:
   explicit VCShowAD(QWidget* parent = nullptr);
 
   void setAD(const Json& ad) { ad_ = ad; }
   const Json& AD() const { return ad_; }
+  // The ad as it now stands: a page already built shows its new title, fields and description.
+  void applyAD(const Json& ad);
   void setMyAD(bool mine) { myAd_ = mine; }
   bool myAD() const { return myAd_; }
 

@@ -36,6 +36,7 @@ PictureStrip::PictureStrip(QWidget* parent) : QWidget(parent) {
   line->addWidget(row);
   for (int i = 0; i < kShownSlots; ++i) addSlot();
   refresh();
+  connect(pictures_.get(), &PictureList::changed, this, [this](int from) { refresh(from); });
   // The site's pictures arrive at their own size.
   connect(&ImageLoader::shared(), &ImageLoader::imageSet, this, [this](QLabel* view, const QString&) {
     // Only slot images in here are given pictures by the loader.
@@ -70,50 +71,35 @@ void PictureStrip::append(const QImage& shown, const QString& encoded) {
   QPixmap thumbnail = QPixmap::fromImage(
       shown.scaled(QSize(kSlotSide - 2, kSlotSide - 2) * scale, Qt::KeepAspectRatio, Qt::SmoothTransformation));
   thumbnail.setDevicePixelRatio(scale);
-  pictures_.append(Picture{encoded, thumbnail, {}});
-  refresh(int(pictures_.size()) - 1);
+  const int id = pictures_->add(encoded);
+  thumbnails_.insert(id, thumbnail);
+  const int index = pictures_->indexOf(id);
+  refresh(index);
   // The newest picture comes into view.
-  if (pictures_.size() > kShownSlots) row->ensureWidgetVisible(slots_.at(int(pictures_.size()) - 1).frame);
+  if (pictures_->count() > kShownSlots) row->ensureWidgetVisible(slots_.at(index).frame);
 }
 
-void PictureStrip::appendStored(const QString& url) {
-  pictures_.append(Picture{{}, {}, url});
-  refresh(int(pictures_.size()) - 1);
-}
+void PictureStrip::appendStored(const QString& url) { pictures_->addStored(url); }
 
 void PictureStrip::removeAt(int index) {
-  if (index < 0 || index >= pictures_.size() || pictures_.at(index).encoded.isEmpty()) return;
-  pictures_.removeAt(index);
-  refresh(index);
-}
-
-QStringList PictureStrip::unsent() const {
-  QStringList out;
-  for (const Picture& picture : pictures_)
-    if (!picture.encoded.isEmpty()) out.append(picture.encoded);
-  return out;
-}
-
-void PictureStrip::confirmAllBut(const QStringList& missing) {
-  for (Picture& picture : pictures_)
-    if (!missing.contains(picture.encoded)) picture.encoded.clear();
-  refresh();
+  const int id = index >= 0 && index < count() ? pictures_->at(index).id : 0;
+  if (pictures_->removeAt(index)) thumbnails_.remove(id);
 }
 
 void PictureStrip::refresh(int from) {
-  while (slots_.size() < pictures_.size()) addSlot();
-  while (slots_.size() > kShownSlots && slots_.size() > pictures_.size()) {
+  while (slots_.size() < count()) addSlot();
+  while (slots_.size() > kShownSlots && slots_.size() > count()) {
     delete slots_.takeLast().frame;
   }
-  for (int i = from; i < slots_.size(); ++i) {
+  for (int i = std::max(from, 0); i < slots_.size(); ++i) {
     const Slot& slot = slots_.at(i);
-    const bool has = i < pictures_.size();
+    const bool has = i < count();
     ImageLoader::shared().cancel(slot.image);
     slot.image->clear();
-    if (has && !pictures_.at(i).url.isEmpty())
-      ImageLoader::shared().setImage(slot.image, pictures_.at(i).url, QString());
+    if (has && !pictures_->at(i).url.isEmpty())
+      ImageLoader::shared().setImage(slot.image, pictures_->at(i).url, QString());
     else if (has)
-      slot.image->setPixmap(pictures_.at(i).thumbnail);
-    slot.remove->setVisible(has && !pictures_.at(i).encoded.isEmpty());
+      slot.image->setPixmap(thumbnails_.value(pictures_->at(i).id));
+    slot.remove->setVisible(pictures_->removable(i));
   }
 }

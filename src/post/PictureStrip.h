@@ -1,10 +1,14 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QPixmap>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <memory>
+
+#include "post/PictureList.h"
 
 class QHBoxLayout;
 class QLabel;
@@ -12,8 +16,8 @@ class QPushButton;
 class QScrollArea;
 
 // The ad form's pictures: an add button and a row of slots that scrolls when there are more pictures than the three
-// slots always shown. Each picture the user picked can be removed until the site has confirmed it; the others move
-// up to fill its place.
+// slots always shown. Each picture the user picked can be removed until it leaves for the site; the others move up to
+// fill its place.
 class PictureStrip : public QWidget {
   Q_OBJECT
  public:
@@ -25,12 +29,9 @@ class PictureStrip : public QWidget {
   void appendStored(const QString& url);
   void removeAt(int index);
   // Every picture shown.
-  int count() const { return int(pictures_.size()); }
-  // The encoded pictures the site has not confirmed yet, in the order picked.
-  QStringList unsent() const;
-  // The site confirmed every picture sent but those still missing: the confirmed ones stay shown, no longer sent or
-  // removable.
-  void confirmAllBut(const QStringList& missing);
+  int count() const { return pictures_->count(); }
+  // What the ad's send uploads from and marks.
+  std::shared_ptr<PictureList> pictures() const { return pictures_; }
 
   int slotCount() const { return int(slots_.size()); }
   QLabel* slotImage(int index) const { return slots_.at(index).image; }
@@ -47,11 +48,6 @@ class PictureStrip : public QWidget {
   void addTapped();
 
  private:
-  struct Picture {
-    QString encoded;  // empty once stored
-    QPixmap thumbnail;
-    QString url;  // a picture from the site
-  };
   struct Slot {
     QWidget* frame = nullptr;
     QLabel* image = nullptr;
@@ -62,7 +58,8 @@ class PictureStrip : public QWidget {
   // Shows the pictures from index from on; the slots before it are as they were.
   void refresh(int from = 0);
 
-  QList<Picture> pictures_;
+  std::shared_ptr<PictureList> pictures_ = std::make_shared<PictureList>();
+  QHash<int, QPixmap> thumbnails_;  // by picture id
   QList<Slot> slots_;
   QHBoxLayout* slotRow_ = nullptr;
 };

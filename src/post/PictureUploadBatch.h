@@ -2,34 +2,32 @@
 
 #include <QObject>
 #include <QPointer>
-#include <QStringList>
 #include <memory>
 #include <vector>
 
 #include "platform/Json.h"
 
 class DelayedCall;
+class PictureList;
 
-// Uploads the pictures of one ad, one request each, all started together, and always comes to an end: each
-// picture is confirmed by the site's reply or counted as failed (any other reply, a request that brought
-// nothing, or no reply within the time limit). The failed pictures can then be sent again to the same ad.
+// Uploads the pictures of one ad that are not on the site yet, one request each, all started together, and always
+// comes to an end: each picture is confirmed by the site's reply or counted as failed (any other reply, a request
+// that brought nothing, or no reply within the time limit). Each picture's state in the list follows: on its way,
+// then stored, or back to unsent so that a later round sends it again.
 class PictureUploadBatch : public QObject {
   Q_OBJECT
  public:
   explicit PictureUploadBatch(QObject* parent = nullptr);
   ~PictureUploadBatch() override;
 
-  // pictures: Base64 JPEG texts. extra: members every picture's body carries besides "image" and "post".
-  void start(int adId, const QStringList& pictures, const Json& extra = Json::object());
-  // Sends the pictures that failed again, to the same ad.
-  void resendFailed();
+  // Sends every unsent picture of the list to the ad. extra: members every picture's body carries besides "image"
+  // and "post".
+  void start(int adId, std::shared_ptr<PictureList> pictures, const Json& extra = Json::object());
 
   bool isRunning() const;
-  int adId() const { return adId_; }
-  QStringList failedPictures() const;
 
-  // How long one upload may take before it counts as failed.
-  void setTimeLimitMs(int ms) { timeLimitMs_ = ms; }
+  // How long one upload may take before it counts as failed; for a batch started from now on.
+  static void setTimeLimitMs(int ms) { timeLimitMs_ = ms; }
   static constexpr int kTimeLimitMs = 90000;
 
   // Whether a reply confirms a stored picture: a JSON object whose "error" reads 1.
@@ -41,11 +39,10 @@ class PictureUploadBatch : public QObject {
 
  private:
   struct Upload;
-  void send(Upload& upload);
   void settle(Upload& upload, bool stored, const QString& why);
 
   int adId_ = 0;
-  Json extra_;
-  int timeLimitMs_ = kTimeLimitMs;
+  std::shared_ptr<PictureList> pictures_;
   std::vector<std::unique_ptr<Upload>> uploads_;
+  static inline int timeLimitMs_ = kTimeLimitMs;
 };

@@ -13,7 +13,6 @@
 #include "core/PrefSetting.h"
 #include "core/UserRecord.h"
 #include "i18n/m_ml_Dic.h"
-#include "net/GetData.h"
 #include "net/LinkMaker.h"
 #include "net/ParseData.h"
 #include "platform/BusyIndicator.h"
@@ -24,7 +23,8 @@
 #include "platform/PhotoPicker.h"
 #include "platform/SystemLauncher.h"
 #include "post/AdPicture.h"
-#include "post/PictureUploadBatch.h"
+#include "post/AdSend.h"
+#include "post/PictureList.h"
 #include "post/PostLog.h"
 #include "post/VCSelectStateNew.h"
 #include "ui_VCNew_EditAD.h"
@@ -56,7 +56,9 @@ void fill(QLineEdit* field, const QString& text) {
 
 }  // namespace
 
-VCNew_EditAD::VCNew_EditAD(QWidget* parent) : ViewController(parent) {}
+VCNew_EditAD::VCNew_EditAD(QWidget* parent) : ViewController(parent), arr_pics(std::make_shared<PictureList>()) {
+  connect(arr_pics.get(), &PictureList::changed, this, &VCNew_EditAD::showPictures);
+}
 
 VCNew_EditAD::~VCNew_EditAD() = default;
 
@@ -108,9 +110,6 @@ void VCNew_EditAD::loadView() {
 }
 
 void VCNew_EditAD::viewDidLoad() {
-  arr_pics.clear();
-  uploads_ = new PictureUploadBatch(this);
-  connect(uploads_, &PictureUploadBatch::finished, this, &VCNew_EditAD::onPicsFinished);
   if (edit_) {
     fillFromAd();
     btn_vip->hide();
@@ -179,7 +178,7 @@ void VCNew_EditAD::clickFree() {
 void VCNew_EditAD::clickVIP() { clickFree(); }
 
 void VCNew_EditAD::clickAddPic() {
-  if (arr_pics.size() >= kMaxPictures) return;
+  if (arr_pics->count() >= kMaxPictures) return;
   QPointer<VCNew_EditAD> self(this);
   PhotoPicker::shared().pickPhoto(this, [self](const QImage& picture) {
     if (self) self->picked(picture);
@@ -191,19 +190,19 @@ QImage VCNew_EditAD::imageWithImage(const QImage& picture) { return AdPicture::s
 QString VCNew_EditAD::imageToString(const QImage& picture) { return AdPicture::encoded(picture); }
 
 void VCNew_EditAD::picked(const QImage& picture) {
-  if (arr_pics.size() >= kMaxPictures) return;
+  if (arr_pics->count() >= kMaxPictures) return;
   const QImage copy = imageWithImage(picture);
   const QString text = copy.isNull() ? QString() : imageToString(copy);
   if (text.isEmpty()) {
     PrefSetting::showToast(kFailed);
     return;
   }
-  arr_pics.append(text);
-  QLabel* shown = slot(int(arr_pics.size()));
   // The slot shows the picture as picked, at the size it has on screen.
+  QLabel* shown = slot(arr_pics->count() + 1);
   const QSize room = shown->size() * shown->devicePixelRatioF();
-  shown->setPixmap(QPixmap::fromImage(picture.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
-  setRemovePicButton();
+  const QPixmap pixmap = QPixmap::fromImage(picture.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+  shownPictures_.insert(arr_pics->add(text), pixmap);
+  showPictures();
 }
 
 QLabel* VCNew_EditAD::slot(int n) const {
@@ -217,16 +216,26 @@ QPushButton* VCNew_EditAD::removeButton(int n) const {
 }
 
 void VCNew_EditAD::clickPic(int n) {
-  // Pictures on their way to the site stay as they are.
-  if (n < 1 || arr_pics.size() < n || uploads_->isRunning()) return;
-  arr_pics.removeAt(n - 1);
-  for (int s = n; s < kMaxPictures; ++s) slot(s)->setPixmap(slot(s + 1)->pixmap());
-  slot(kMaxPictures)->clear();
+  // Pictures on their way to the site or stored there stay as they are.
+  if (!arr_pics->removable(n - 1)) return;
+  const int id = arr_pics->at(n - 1).id;
+  arr_pics->removeAt(n - 1);
+  shownPictures_.remove(id);
+}
+
+void VCNew_EditAD::showPictures() {
+  if (!img1) return;
+  for (int n = 1; n <= kMaxPictures; ++n) {
+    if (n <= arr_pics->count())
+      slot(n)->setPixmap(shownPictures_.value(arr_pics->at(n - 1).id));
+    else
+      slot(n)->clear();
+  }
   setRemovePicButton();
 }
 
 void VCNew_EditAD::setRemovePicButton() {
-  for (int n = 1; n <= kMaxPictures; ++n) removeButton(n)->setVisible(arr_pics.size() >= n);
+  for (int n = 1; n <= kMaxPictures; ++n) removeButton(n)->setVisible(arr_pics->removable(n - 1));
 }
 
 void VCNew_EditAD::setBusy(bool busy) {
@@ -237,9 +246,8 @@ void VCNew_EditAD::setBusy(bool busy) {
 }
 
 void VCNew_EditAD::clickSend() {
-  // One ad per form: nothing more is sent once the site has taken it.
-  if (sendRequest_.running() > 0) return;
-  if (ads_id > 0) return;
+  // One ad per form: nothing more is sent once a send is under way or the site has taken the ad.
+  if (send_ || ads_id > 0) return;
   const Json user = signedInUser();
   const int userId = json::number(user, "id");
   if (userId <= 0) {
@@ -257,66 +265,70 @@ void VCNew_EditAD::clickSend() {
   in["desc"] = ss(txt_description->toPlainText());
   in["phone"] = ss(txt_mobile->text());
   in["email"] = ss(txt_email->text());
+  AdSend::Ad ad;
+  ad.idKey = "data";
   if (edit_) {
     in["id"] = json::number(dicEditAd_, "ID");
     str_link_send = LinkMaker().getEditADS();
+    ad.edited = editedAd(in);
   } else {
     in["sticky"] = "0";
     in["cats"] = catId_;
     str_link_send = LinkMaker().getNewADS();
+    if (btn_vip_checked) ad.next = AdSend::Next::FeaturedPayment;
   }
+  ad.url = str_link_send;
+  ad.in = std::move(in);
   btn_send->setEnabled(false);
   setBusy(true);
-  sendRequest_.post(str_link_send, LinkMaker::body(in),
-                    [this](const QByteArray&, const QString& str_data) { onSendReply(str_data); });
-}
-
-void VCNew_EditAD::onSendReply(const QString& str_data) {
-  qCDebug(lcPost).noquote() << "relust=" + net::forLog(str_data);
-  ads_id = json::number(ParseData().toDic(str_data), "data");
-  if (ads_id <= 0) {
+  send_ = AdSend::start(this, arr_pics, std::move(ad));
+  connect(send_, &AdSend::stopped, this, [this] {
     // The ad was not taken: everything stays for another try.
-    ads_id = 0;
+    send_.clear();
     setBusy(false);
     btn_send->setEnabled(true);
-    PrefSetting::showToast(kFailed);
-    return;
-  }
-  if (arr_pics.isEmpty())
-    sendComplete();
-  else
-    sendPics();
+  });
+  connect(send_, &AdSend::adStored, this, [this](int adId) { ads_id = adId; });
+  connect(send_, &AdSend::picturesFailed, this, &VCNew_EditAD::picturesFailed);
+  connect(send_, &AdSend::finished, this, &VCNew_EditAD::sendComplete);
 }
 
-void VCNew_EditAD::sendPics() { uploads_->start(ads_id, arr_pics); }
+Json VCNew_EditAD::editedAd(const Json& in) const {
+  Json ad = dicEditAd_.is_object() ? dicEditAd_ : Json::object();
+  ad["post_title"] = in.value("title", "");
+  ad["post_content"] = in.value("desc", "");
+  if (!ad["post_meta"].is_object()) ad["post_meta"] = Json::object();
+  static const std::pair<const char*, const char*> kMeta[] = {
+      {"phone", "cp__"}, {"city", "cp_city"}, {"street", "cp_street"}, {"price", "cp_price"}, {"state", "cp_state"}};
+  for (const auto& [key, metaKey] : kMeta)
+    if (in.contains(key)) ad["post_meta"][metaKey] = Json::array({in[key]});
+  return ad;
+}
 
-void VCNew_EditAD::onPicsFinished(int failed) {
-  // Only the pictures the site confirmed leave the form.
-  arr_pics = uploads_->failedPictures();
-  if (failed == 0) {
-    sendComplete();
-    return;
-  }
+void VCNew_EditAD::picturesFailed(int failed) {
   setBusy(false);
   auto* dialog = new ConfirmationDialog();
   dialog->setTitle(m_ml_Dic::translated(QStringLiteral("%@ تصویر ارسال نشد"))
                        .replace(QStringLiteral("%@"), QString::number(failed)));
-  dialog->setAction(m_ml_Dic::translated(QStringLiteral("ارسال دوباره")), [self = QPointer<VCNew_EditAD>(this)] {
-    if (!self) return;
-    self->setBusy(true);
-    self->uploads_->resendFailed();
-  });
+  dialog->setAction(m_ml_Dic::translated(QStringLiteral("ارسال دوباره")),
+                    [self = QPointer<VCNew_EditAD>(this), send = send_] {
+                      if (!self || !send) return;
+                      self->setBusy(true);
+                      send->resend();
+                    });
   // The ad stands without them.
-  dialog->setCloseButton(m_ml_Dic::translated(QStringLiteral("انصراف")), [self = QPointer<VCNew_EditAD>(this)] {
-    if (self) self->sendComplete();
+  dialog->setCloseButton(m_ml_Dic::translated(QStringLiteral("انصراف")), [send = send_] {
+    if (send) send->goOnWithout();
   });
   dialog->showOver(this);
 }
 
 void VCNew_EditAD::onPrice(const QString& str_data) {
   const QString price = json::text(ParseData().toDic(str_data), "sticky_price");
-  // Without a price the layout's title stays.
-  if (price.isNull()) return;
+  if (price.isNull()) {
+    qCInfo(lcPost) << "No featured price in the settings reply: the featured title stays";
+    return;
+  }
   btn_vip->setText(m_ml_Dic::translated(QStringLiteral("آگهی ویژه %@ تومان")).replace(QStringLiteral("%@"), price));
 }
 
@@ -332,14 +344,11 @@ void VCNew_EditAD::sendComplete() {
 }
 
 void VCNew_EditAD::goPayment() {
-  const Json user = signedInUser();
-  if (user.is_null()) return;
-  Json in = {{"id", ads_id}};
-  for (const char* key : {"username", "pass"})
-    if (const Json* value = json::member(user, key)) in[key] = *value;
-  str_link_payment = LinkMaker().getPeymentVIP(ParseData().dic2Json(in));
+  const QUrl link = AdSend::featuredPaymentLink(ads_id);
+  if (link.isEmpty()) return;
+  str_link_payment = QString::fromUtf8(link.toEncoded());
   // The featured payment happens on the site's page, in the browser; the ad is sent, so the form closes.
-  if (SystemLauncher::open(QUrl::fromEncoded(str_link_payment.toUtf8(), QUrl::StrictMode))) {
+  if (SystemLauncher::open(link)) {
     if (NavigationController* nav = navigationController()) nav->popViewController(true);
     return;
   }

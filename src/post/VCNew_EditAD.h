@@ -1,16 +1,19 @@
 #pragma once
 
+#include <QHash>
 #include <QImage>
+#include <QPixmap>
 #include <QPointer>
-#include <QStringList>
 #include <QVariant>
+#include <memory>
 
 #include "net/RoutedRequests.h"
 #include "platform/Json.h"
 #include "platform/ViewController.h"
 
+class AdSend;
 class BusyIndicator;
-class PictureUploadBatch;
+class PictureList;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -19,7 +22,8 @@ class QScrollArea;
 
 // The ad form with a fixed set of fields. In edit mode it is filled from one of the user's ads and sends the
 // changes; in new-ad mode it starts empty, offers a free or a featured ad, and sends a new ad of the category its
-// opener set. Up to three pictures follow the ad, one request each. Openers set the inputs by name (setProperty)
+// opener set. Up to three pictures follow the ad, one request each; the send (an AdSend) goes on when the form is
+// left. Openers set the inputs by name (setProperty)
 // before the form loads: "edit", "dic_edit_ad" (the ad as Json, its JSON text or a QVariantMap), "cat_id",
 // "str_cat_title", "str_state".
 class VCNew_EditAD : public ViewController {
@@ -97,10 +101,12 @@ class VCNew_EditAD : public ViewController {
   void picked(const QImage& picture);
   QLabel* slot(int n) const;
   QPushButton* removeButton(int n) const;
+  // Each slot shows its picture, in list order.
+  void showPictures();
   void setRemovePicButton();
-  void onSendReply(const QString& str_data);
-  void sendPics();
-  void onPicsFinished(int failed);
+  void picturesFailed(int failed);
+  // The edited ad as it stands once the site saved the request.
+  Json editedAd(const Json& in) const;
   void onPrice(const QString& str_data);
   void sendComplete();
   void goPayment();
@@ -112,7 +118,8 @@ class VCNew_EditAD : public ViewController {
   QString strCatTitle_;
   QString strState_;
 
-  QStringList arr_pics;
+  std::shared_ptr<PictureList> arr_pics;
+  QHash<int, QPixmap> shownPictures_;  // by picture id, at the slots' size
   bool btn_free_checked = false;
   bool btn_vip_checked = false;
   int ads_id = 0;
@@ -121,6 +128,5 @@ class VCNew_EditAD : public ViewController {
   QString str_link_payment;
 
   RoutedRequests priceRequest_;
-  RoutedRequests sendRequest_;
-  PictureUploadBatch* uploads_ = nullptr;
+  QPointer<AdSend> send_;
 };

@@ -4,7 +4,6 @@
 
 #include "core/AppSetting.h"
 #include "core/PrefSetting.h"
-#include "core/SignIn.h"
 #include "core/UserRecord.h"
 #include "fields/CVCheckBox.h"
 #include "fields/CVMap.h"
@@ -24,6 +23,7 @@
 #include "post/AdBody.h"
 #include "post/AdFormCheck.h"
 #include "post/AdPicture.h"
+#include "post/AdSend.h"
 #include "post/PictureStrip.h"
 #include "post/PostLog.h"
 #include "ui_VCNew_EditAD_Custom.h"
@@ -61,9 +61,7 @@ QStringList adValues(const Json& ad, const QString& name) {
 
 }  // namespace
 
-VCNew_EditAD_Custom::VCNew_EditAD_Custom(QWidget* parent) : ViewController(parent) {
-  connect(&uploads, &PictureUploadBatch::finished, this, &VCNew_EditAD_Custom::uploadsFinished);
-}
+VCNew_EditAD_Custom::VCNew_EditAD_Custom(QWidget* parent) : ViewController(parent) {}
 
 VCNew_EditAD_Custom::~VCNew_EditAD_Custom() = default;
 
@@ -81,6 +79,7 @@ void VCNew_EditAD_Custom::loadView() {
   txtPack = ui.txtPack;
   viewAccepet = ui.viewAccepet;
   btnChkAccept = ui.btnChkAccept;
+  lblPicsOnly = ui.lblPicsOnly;
   btn_send = ui.btn_send;
   viewSpace = ui.viewSpace;
   loding = ui.loding;
@@ -95,9 +94,10 @@ void VCNew_EditAD_Custom::viewDidLoad() {
     loding->setColor(settings.getColor(QStringLiteral("clr_act_bg")));
     loding->stopAnimating();
     str_feat_price = settings.featuredPrice();
-    feat_enabled = settings.featuredEnabled();
-    single_enabled = settings.priceScheme() == 1 && settings.chargeEnabled();
-    cat_enabled = settings.priceScheme() == 2 && settings.chargeEnabled();
+    // An edit changes what the ad says; nothing priced is chosen again and nothing leads to payment.
+    feat_enabled = !edit && settings.featuredEnabled();
+    single_enabled = !edit && settings.priceScheme() == 1 && settings.chargeEnabled();
+    cat_enabled = !edit && settings.priceScheme() == 2 && settings.chargeEnabled();
     pkg_selected_index = -1;
     if (settings.maxNumberImage() == 0 && settings.sendImageReqired()) {
       static bool logged = false;
@@ -106,8 +106,6 @@ void VCNew_EditAD_Custom::viewDidLoad() {
     }
   }
   if (edit) cat_id = json::number(dic_edit_ad, "cat_id");
-  gd = GetData::create();
-  gd->setGdata_delegate(this);
 
   stack = new StackScrollView(view_container);
   auto* column = new QVBoxLayout(view_container);
@@ -148,6 +146,8 @@ void VCNew_EditAD_Custom::viewDidLoad() {
   }
   btnChkAccept->setBoxType(CheckBox::BoxType::Square);
   stack->addArrangedView(viewAccepet, QMargins(0, 0, 0, 25));
+  stack->addArrangedView(lblPicsOnly, QMargins(0, 0, 0, 10));
+  lblPicsOnly->hide();
   stack->addArrangedView(btn_send);
   stack->addArrangedView(viewSpace);
 
@@ -265,51 +265,23 @@ void VCNew_EditAD_Custom::setSending(bool sending) {
     loding->startAnimating();
   else
     loding->stopAnimating();
+  const bool locked = sending || ads_id > 0;
+  for (CVField* view : arr_views) view->setEnabled(!locked);
+  for (QWidget* part : {view_email, viewFeat, viewPack, viewAccepet}) part->setEnabled(!locked);
+  lblPicsOnly->setVisible(ads_id > 0);
 }
 
 void VCNew_EditAD_Custom::clickSend() {
   if (!btn_send->isEnabled()) return;
   // The ad is on the site already and only pictures are missing: send just those, to the same ad.
-  if (ads_id > 0) {
+  if (send_) {
     setSending(true);
-    sendPics();
+    send_->resend();
     return;
   }
   if (!checkInputs()) return;
   setSending(true);
-  if (registerd)
-    SendBuildRequest();
-  else
-    sendRegisterRequest();
-}
-
-void VCNew_EditAD_Custom::sendRegisterRequest() {
-  const LinkMaker lm;
-  str_link_register = lm.getRegisterWithoutPassURL();
-  gd->getByPost(str_link_register, lm.getRegisterWithoutPassParms(txt_email->text()));
-}
-
-void VCNew_EditAD_Custom::HandleRegisterResult(const QString& reply) {
-  const Json parsed = json::parse(ss(reply));
-  const Json* result = json::object(parsed, "result");
-  const int status = result ? json::number(*result, "status") : 0;
-  if (status == 1) {
-    PrefSetting::showToast(QStringLiteral("حساب کاربری شما ایجاد و رمز عبور به ایمیل شما ارسال گردید"));
-    const Json* user = json::object(*result, "user");
-    const Json record = user ? *user : Json::object();
-    SignIn::guest(record);
-    registerd = true;
-    SendBuildRequest();
-    return;
-  }
-  setSending(false);
-  if (status == -1) {
-    PrefSetting::showToast(QStringLiteral("ایمیل وارد شده قبلا ثبت شده است ٬ لطفا از قسمت پروفایل وارد شوید"));
-    return;
-  }
-  // No reply, or one without a word of its own, still tells the user something went wrong.
-  const QString msg = result ? json::text(*result, "msg") : QString();
-  PrefSetting::showToast(msg.trimmed().isEmpty() ? kFailed : msg);
+  SendBuildRequest();
 }
 
 void VCNew_EditAD_Custom::SendBuildRequest() {
@@ -329,52 +301,60 @@ void VCNew_EditAD_Custom::SendBuildRequest() {
     body.add(kind, json::text(view->data_field, "field_name"), value);
   }
   const LinkMaker lm;
-  Json in = lm.ADParmsDic(user, cats, body.title, body.desc, body.meta, featured, single, category);
-  // The edit carries the new-ad body and the ad it changes.
-  if (edit) in["id"] = json::number(dic_edit_ad, "ID");
-  str_link_send = edit ? lm.getEditADS_CF() : lm.getNewADS_CF();
-  gd->getByPost(str_link_send, LinkMaker::body(in));
-}
-
-void VCNew_EditAD_Custom::onCompleteData(const QByteArray& data, const QString& str_data) {
-  (void)data;
-  if (gd->URL == str_link_register && !str_link_register.isEmpty()) {
-    str_link_register.clear();
-    HandleRegisterResult(str_data);
-    return;
+  AdSend::Ad ad;
+  ad.in = lm.ADParmsDic(user, cats, body.title, body.desc, body.meta, featured, single, category);
+  ad.pictureExtra = {{"img_id", ""}};
+  if (edit) {
+    // The edit carries the new-ad body and the ad it changes.
+    ad.in["id"] = json::number(dic_edit_ad, "ID");
+    ad.url = lm.getEditADS_CF();
+    ad.edited = editedAd(body);
+  } else {
+    ad.url = lm.getNewADS_CF();
+    ad.next = pricedChoice() ? AdSend::Next::GatewayChoice : AdSend::Next::Review;
   }
-  if (gd->URL != str_link_send || str_link_send.isEmpty()) return;
-  gd->URL.clear();
-  str_link_send.clear();
-  const Json reply = json::parse(ss(str_data));
-  const int postId = json::number(reply, "post_id");
-  if (postId <= 0) {
-    // No ad on the site: nothing goes to ad 0, and the form keeps everything for another try.
-    qCWarning(lcPost) << "Ad reply without an ad id:" << net::forLog(str_data);
+  if (!registerd) ad.guestEmail = txt_email->text();
+  send_ = AdSend::start(this, view_pic->pictures(), std::move(ad));
+  connect(send_, &AdSend::registered, this, [this] { registerd = true; });
+  connect(send_, &AdSend::stopped, this, [this] {
+    // Nothing was made: the next tap starts a new send.
+    send_.clear();
     setSending(false);
-    PrefSetting::showToast(kFailed);
-    return;
-  }
-  ads_id = postId;
-  order_id = json::number(reply, "order_id");
-  sendPics();
+  });
+  connect(send_, &AdSend::adStored, this, [this](int adId, int orderId) {
+    ads_id = adId;
+    order_id = orderId;
+  });
+  connect(send_, &AdSend::picturesFailed, this, &VCNew_EditAD_Custom::picturesFailed);
+  connect(send_, &AdSend::finished, this, &VCNew_EditAD_Custom::sendComplete);
 }
 
-void VCNew_EditAD_Custom::sendPics() {
-  const QStringList pictures = view_pic->unsent();
-  if (pictures.isEmpty()) {
-    sendComplete();
-    return;
+Json VCNew_EditAD_Custom::editedAd(const AdBody& body) const {
+  Json ad = dic_edit_ad.is_object() ? dic_edit_ad : Json::object();
+  if (!ad["post_meta"].is_object()) ad["post_meta"] = Json::object();
+  Json& meta = ad["post_meta"];
+  for (const CVField* view : arr_views) {
+    const auto [kind, value] = valueOf(view);
+    const std::string name = ss(json::text(view->data_field, "field_name"));
+    const Json* sent = json::member(body.meta, name.c_str());
+    if (!sent) continue;
+    const QString text = json::text(sent);
+    // The site keeps a list per field, one entry per choice, and no entry for an empty value.
+    Json values = Json::array();
+    for (const QString& v :
+         kind == Kind::CheckBox ? text.split(QLatin1Char(','), Qt::SkipEmptyParts) : QStringList{text})
+      if (!v.isEmpty()) values.push_back(ss(v));
+    if (values.empty())
+      meta.erase(name);
+    else
+      meta[name] = values;
   }
-  uploads.start(ads_id, pictures, {{"img_id", ""}});
+  if (!body.title.isNull()) ad["post_title"] = ss(body.title);
+  if (!body.desc.isNull()) ad["post_content"] = ss(body.desc);
+  return ad;
 }
 
-void VCNew_EditAD_Custom::uploadsFinished(int failed) {
-  view_pic->confirmAllBut(uploads.failedPictures());
-  if (failed == 0) {
-    sendComplete();
-    return;
-  }
+void VCNew_EditAD_Custom::picturesFailed(int failed) {
   setSending(false);
   PrefSetting::showToast(QStringLiteral("%1 تصویر ارسال نشد، برای ارسال دوباره دکمه ارسال را بزنید").arg(failed));
 }
@@ -388,7 +368,7 @@ bool VCNew_EditAD_Custom::pricedChoice() const {
 
 void VCNew_EditAD_Custom::sendComplete() {
   setSending(false);
-  if (order_id > 0 && pricedChoice()) {
+  if (send_ && send_->toGatewayChoice()) {
     performSegue(QStringLiteral("goOrderDetail"));
     return;
   }

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QList>
+#include <QPointer>
 #include <QPushButton>
 #include <QStringList>
 #include <memory>
@@ -11,11 +12,11 @@
 
 #include "core/FieldDef.h"
 #include "core/PaymentMethod.h"
-#include "net/GetData.h"
 #include "platform/Json.h"
 #include "platform/ViewController.h"
-#include "post/PictureUploadBatch.h"
 
+class AdBody;
+class AdSend;
 class BusyIndicator;
 class CheckBox;
 class CVField;
@@ -24,10 +25,11 @@ class PictureStrip;
 class StackScrollView;
 
 // The new-ad form of a category whose fields the site defines: one field view per field, the guest's e-mail while
-// nobody is logged in, the pictures, the priced options and the rules. Sending registers a guest, posts the ad and
-// uploads its pictures to it; the ad then goes to payment or waits for the site's review. Opened with the ad of the
-// user ("edit"), it starts filled from that ad and sends the changes to it.
-class VCNew_EditAD_Custom : public ViewController, public GetDataDelegate {
+// nobody is logged in, the pictures, the priced options and the rules. Sending (an AdSend, which goes on when the form
+// is left) registers a guest, posts the ad and uploads its pictures to it; the ad then goes to payment or waits for
+// the site's review. Opened with the ad of the user ("edit"), it starts filled from that ad and sends the changes to
+// it, with nothing priced to choose.
+class VCNew_EditAD_Custom : public ViewController {
   Q_OBJECT
   // Set by name by the openers, which live in other folders.
   Q_PROPERTY(FieldDefs arr_fields MEMBER arr_fields)
@@ -53,12 +55,8 @@ class VCNew_EditAD_Custom : public ViewController, public GetDataDelegate {
   void checkForEditMode();
 
   void clickSend();
-  void sendRegisterRequest();
-  void HandleRegisterResult(const QString& reply);
+  // Builds the ad request and starts its send.
   void SendBuildRequest();
-  void onCompleteData(const QByteArray& data, const QString& str_data) override;
-  // Uploads every picture the site has not confirmed yet to the ad.
-  void sendPics();
   void sendComplete();
 
   // Inputs.
@@ -80,6 +78,8 @@ class VCNew_EditAD_Custom : public ViewController, public GetDataDelegate {
   QLineEdit* txtPack = nullptr;
   QWidget* viewAccepet = nullptr;
   CheckBox* btnChkAccept = nullptr;
+  // Says that the ad is on the site and only its pictures remain.
+  QLabel* lblPicsOnly = nullptr;
   QPushButton* btn_send = nullptr;
   QWidget* viewSpace = nullptr;
   BusyIndicator* loding = nullptr;
@@ -97,19 +97,19 @@ class VCNew_EditAD_Custom : public ViewController, public GetDataDelegate {
   QStringList arr_pkg_names;
   int pkg_selected_index = -1;
   DropDownChooser* pkgChooser = nullptr;
-  PictureUploadBatch uploads;
 
  private:
   void buildFields();
   void addSeparator();
   void fillFromAd();
-  // From the tap on send until the outcome the button takes no taps, so one tap makes one ad.
+  // From the tap on send until the outcome the button takes no taps, so one tap makes one ad. The fields take none
+  // while the request is built from them and none once the ad exists: what the site has is what they show.
   void setSending(bool sending);
-  void uploadsFinished(int failed);
+  void picturesFailed(int failed);
   // The priced choice the user made: a package with a price, or the featured option.
   bool pricedChoice() const;
+  // The edited ad as it stands once the site saved the request.
+  Json editedAd(const AdBody& body) const;
 
-  std::shared_ptr<GetData> gd;
-  QString str_link_register;
-  QString str_link_send;
+  QPointer<AdSend> send_;
 };

@@ -4,6 +4,7 @@
 #include "core/PickerScreenStyle.h"
 #include "core/PrefSetting.h"
 #include "platform/NavigationController.h"
+#include "post/PostLog.h"
 #include "post/VCNew_EditAD.h"
 #include "ui_VCSelectStateNew.h"
 
@@ -15,6 +16,7 @@ void VCSelectStateNew::loadView() {
   picker = ui.picker;
   btnSelect = ui.btnSelect;
   wheel = new TextWheel(picker, PrefSetting::getFont(14));
+  picker->setDelegate(this);
   connect(btnSelect, &QPushButton::clicked, this, &VCSelectStateNew::clickSelect);
 }
 
@@ -36,4 +38,13 @@ void VCSelectStateNew::clickSelect() {
   if (chosen < 1 || chosen >= stateNames_.size()) return;
   if (form_) form_->setStr_state(stateNames_.at(chosen));
   if (NavigationController* nav = navigationController()) nav->popViewController(true);
+}
+
+QWidget* VCSelectStateNew::viewForRow(PickerView* picker, int row, QWidget* reusingView) {
+  return wheel->viewForRow(picker, row, reusingView);
+}
+
+void VCSelectStateNew::didSelectRow(PickerView* picker, int row) {
+  qCInfo(lcPost, "%d", row);
+  wheel->didSelectRow(picker, row);
 }

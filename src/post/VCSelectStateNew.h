@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "platform/PickerView.h"
+#include "platform/PickerViewDelegate.h"
 #include "platform/TextWheel.h"
 #include "platform/ViewController.h"
 
@@ -12,7 +13,7 @@ class VCNew_EditAD;
 
 // Picks the province of an ad for the fixed-field form. The first entry of the provinces database is a heading
 // and is never offered: row r shows entry r + 1.
-class VCSelectStateNew : public ViewController {
+class VCSelectStateNew : public ViewController, public PickerViewDelegate {
   Q_OBJECT
  public:
   explicit VCSelectStateNew(QWidget* parent = nullptr);
@@ -26,6 +27,10 @@ class VCSelectStateNew : public ViewController {
 
   // Hands the chosen province to the form and goes back to it.
   void clickSelect();
+
+  // The wheel's rows, with each row the user settles on logged.
+  QWidget* viewForRow(PickerView* picker, int row, QWidget* reusingView) override;
+  void didSelectRow(PickerView* picker, int row) override;
 
   QStringList stateNames() const { return stateNames_; }
 

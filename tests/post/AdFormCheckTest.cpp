@@ -30,16 +30,6 @@ class AdFormCheckTest : public AdFormFixture {
     QImageReader reader(&buffer, "jpeg");
     return reader.size();
   }
-
-  // The colour in the middle of a slot's picture; invalid for an empty slot.
-  QColor shown(int slot) const {
-    const QPixmap p = form->view_pic->slotImage(slot)->pixmap();
-    return p.isNull() ? QColor() : QColor(p.toImage().pixel(p.width() / 2, p.height() / 2));
-  }
-  static bool near(QColor a, QColor b) {
-    return std::abs(a.red() - b.red()) < 40 && std::abs(a.green() - b.green()) < 40 &&
-           std::abs(a.blue() - b.blue()) < 40;
-  }
 };
 
 TEST_F(AdFormCheckTest, FirstFailingCheckWinsInTheFormsOrder) {

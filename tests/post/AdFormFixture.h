@@ -125,6 +125,21 @@ class AdFormFixture : public AppFixture {
   }
 
   void send() { form->btn_send->click(); }
+  // The user goes back from the form, as the back button does.
+  void leave() {
+    nav->popViewController(true);
+    flushDeletes();
+  }
+
+  // The colour in the middle of a slot's picture; invalid for an empty slot.
+  QColor shown(int slot) const {
+    const QPixmap p = form->view_pic->slotImage(slot)->pixmap();
+    return p.isNull() ? QColor() : QColor(p.toImage().pixel(p.width() / 2, p.height() / 2));
+  }
+  static bool near(QColor a, QColor b) {
+    return std::abs(a.red() - b.red()) < 40 && std::abs(a.green() - b.green()) < 40 &&
+           std::abs(a.blue() - b.blue()) < 40;
+  }
 
   static bool toasted(const QString& text) {
     return waitUntil([&] { return Toast::shownTexts().contains(text); });

@@ -6,15 +6,22 @@
 #include <QPushButton>
 #include <QUrlQuery>
 #include <atomic>
+#include <map>
+#include <mutex>
 
 #include "AppFixture.h"
 #include "Doubles.h"
+#include "LogCapture.h"
 #include "PhotoPickerDouble.h"
 #include "Pictures.h"
+#include "ReplyGate.h"
 #include "SiteDocs.h"
 #include "Wait.h"
+#include "browse/BrowseScreens.h"
+#include "browse/VCShowAD.h"
 #include "core/PrefSetting.h"
 #include "core/UserRecord.h"
+#include "platform/BarButtonItem.h"
 #include "platform/BusyIndicator.h"
 #include "platform/ConfirmationDialog.h"
 #include "platform/ImageEncoder.h"
@@ -177,10 +184,11 @@ TEST_F(FixedFormTest, ChoiceSwapsOnEveryTapAndFeaturedLeadsToThePaymentPage) {
 }
 
 TEST_F(FixedFormTest, FeaturedTitleStaysWithoutAPrice) {
+  LogCapture log;
   site.reply("tarvex_setting", sitedocs::settings().dump());
   open();
-  ASSERT_TRUE(site.waitForRequests(1));
-  EXPECT_FALSE(waitUntil([&] { return form->btn_vip->text() != "آگهی ویژه"; }, 300));
+  ASSERT_TRUE(waitUntil([&] { return log.contains("No featured price in the settings reply"); }));
+  EXPECT_EQ(form->btn_vip->text(), "آگهی ویژه");
 }
 
 TEST_F(FixedFormTest, EditFillsFromTheAdAndSendsItsId) {
@@ -393,6 +401,91 @@ TEST_F(FixedFormTest, GivingUpOnFailedPicturesKeepsTheAd) {
   EXPECT_TRUE(closed());
   EXPECT_EQ(uploads().size(), 1u);
   EXPECT_EQ(sends().size(), 1u);
+}
+
+TEST_F(FixedFormTest, LeavingTheFormWhileItSendsFinishesTheAdAndItsPictures) {
+  struct Case {
+    const char* name;
+    bool featured;
+    bool firstTryFails;
+  };
+  for (const Case& c : {Case{"free", false, false}, Case{"featured", true, false}, Case{"refused once", false, true}}) {
+    SCOPED_TRACE(c.name);
+    Toast::clearShownTexts();
+    site.clearRequests();
+    const qsizetype openedBefore = opener.opened().size();
+    std::mutex mutex;
+    std::map<std::string, int> tries;
+    site.handle("tarvex_img", [&](const FakeRequest& r) {
+      std::lock_guard lock(mutex);
+      const int n = ++tries[r.in["image"].get<std::string>()];
+      return replyOf(n == 1 && c.firstTryFails ? R"({"error":0})" : kStored);
+    });
+    site.reply("tarvex_send_ads", R"({"data": 66})");
+    open();
+    type("گوشی");
+    for (QColor color : {QColor(Qt::red), QColor(Qt::green), QColor(Qt::blue)}) addPicture(color);
+    if (c.featured) form->btn_vip->click();
+    form->btn_send->click();
+    nav->popViewController(true);
+    flushDeletes();
+
+    ASSERT_TRUE(toastShown(c.featured ? "در حال هدایت به درگاه بانک" : kReview));
+    EXPECT_EQ(nav->topViewController(), root);
+    ASSERT_EQ(uploads().size(), c.firstTryFails ? 6u : 3u);
+    for (const FakeRequest& r : uploads()) EXPECT_EQ(json::number(r.in, "post"), 66);
+    std::lock_guard lock(mutex);
+    EXPECT_EQ(tries.size(), 3u);
+    ASSERT_EQ(opener.opened().size(), openedBefore + (c.featured ? 1 : 0));
+    if (c.featured) {
+      EXPECT_TRUE(opener.opened().last().query(QUrl::FullyEncoded).startsWith("tarvex_payment&in="));
+    }
+  }
+}
+
+TEST_F(FixedFormTest, APicturePickedWhileThePicturesUploadIsSentBeforeTheReview) {
+  ReplyGate gate;
+  site.handle("tarvex_img", [&](const FakeRequest&) {
+    gate.wait();
+    return replyOf(kStored);
+  });
+  site.reply("tarvex_send_ads", R"({"data": 67})");
+  open();
+  type("گوشی");
+  addPicture(Qt::red);
+  form->btn_send->click();
+  ASSERT_TRUE(waitUntil([&] { return uploads().size() == 1; }));
+  EXPECT_TRUE(form->btn_pic1->isHidden());
+  form->btn_pic1->click();
+  addPicture(Qt::red);
+  EXPECT_EQ(middle(form->img1), QColor(Qt::red));
+  EXPECT_EQ(middle(form->img2), QColor(Qt::red));
+  gate.open();
+  ASSERT_TRUE(toastShown(kReview));
+  EXPECT_TRUE(closed());
+  ASSERT_EQ(uploads().size(), 2u);
+  EXPECT_EQ(json::number(uploads()[1].in, "post"), 67);
+  EXPECT_EQ(sends().size(), 1u);
+}
+
+TEST_F(FixedFormTest, ASavedEditShowsOnTheAdPageTheUserReturnsTo) {
+  registerBrowseScreens(Storyboard::main());
+  site.reply("tarvex_edit_ads", R"({"data": 412})");
+  auto* page = new VCShowAD();
+  page->setStoryboardIdentifier("VCShowAD");
+  page->setAD(ownAd());
+  page->setMyAD(true);
+  root = new ViewController();
+  nav = showInNavigation(root);
+  nav->pushViewController(page, false);
+  page->btn_edit->trigger();
+  form = qobject_cast<VCNew_EditAD*>(nav->topViewController());
+  ASSERT_NE(form, nullptr);
+  form->txt_title->setText("دوچرخه شهری");
+  form->btn_send->click();
+  ASSERT_TRUE(waitUntil([&] { return nav->topViewController() == page; }));
+  EXPECT_EQ(page->lbl_title->text(), "دوچرخه شهری");
+  EXPECT_EQ(page->title(), "دوچرخه شهری");
 }
 
 }  // namespace

@@ -1,21 +1,32 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "AppFixture.h"
 #include "FakeSite.h"
+#include "LogCapture.h"
 #include "Wait.h"
 #include "platform/Config.h"
+#include "post/PictureList.h"
 #include "post/PictureUploadBatch.h"
 
 namespace {
 
 class FixedFormUploadsTest : public AppFixture {
  protected:
+  void TearDown() override {
+    PictureUploadBatch::setTimeLimitMs(PictureUploadBatch::kTimeLimitMs);
+    AppFixture::TearDown();
+  }
+
   // The failed counts of the rounds that finished so far.
   std::vector<int> rounds;
+  std::shared_ptr<PictureList> pictures = std::make_shared<PictureList>();
 
   void watch(PictureUploadBatch& batch) {
     QObject::connect(&batch, &PictureUploadBatch::finished, [this](int failed) { rounds.push_back(failed); });
   }
+  int unsent() const { return int(pictures->unsent().size()); }
 };
 
 TEST_F(FixedFormUploadsTest, OnlyAnErrorOfOneConfirmsAPicture) {
@@ -35,23 +46,28 @@ TEST_F(FixedFormUploadsTest, AnUploadThatNeverAnswersFailsAtItsTimeLimitAndCanBe
   site.noReply("tarvex_img");
   PictureUploadBatch batch;
   watch(batch);
-  batch.setTimeLimitMs(200);
-  batch.start(70, {"AAAA", "BBBB"}, {{"img_id", ""}});
+  PictureUploadBatch::setTimeLimitMs(200);
+  pictures->add("AAAA");
+  pictures->add("BBBB");
+  batch.start(70, pictures, {{"img_id", ""}});
   ASSERT_TRUE(site.waitForRequests(2));
   EXPECT_TRUE(batch.isRunning());
+  // On their way, they cannot be taken back.
+  EXPECT_FALSE(pictures->removeAt(0));
   ASSERT_TRUE(waitUntil([&] { return !rounds.empty(); }));
   EXPECT_EQ(rounds, std::vector<int>{2});
-  EXPECT_EQ(batch.failedPictures(), (QStringList{"AAAA", "BBBB"}));
+  EXPECT_EQ(unsent(), 2);
   for (const FakeRequest& r : site.requests("tarvex_img")) {
     EXPECT_EQ(json::number(r.in, "post"), 70);
     EXPECT_EQ(r.in["img_id"], "");
   }
 
   site.reply("tarvex_img", R"({"error":1})");
-  batch.resendFailed();
+  batch.start(70, pictures, {{"img_id", ""}});
   ASSERT_TRUE(waitUntil([&] { return rounds.size() == 2; }));
   EXPECT_EQ(rounds.back(), 0);
-  EXPECT_TRUE(batch.failedPictures().isEmpty());
+  EXPECT_EQ(unsent(), 0);
+  EXPECT_FALSE(pictures->removable(1));
   ASSERT_EQ(site.count("tarvex_img"), 4u);
   EXPECT_EQ(json::number(site.requests("tarvex_img")[3].in, "post"), 70);
 }
@@ -60,10 +76,24 @@ TEST_F(FixedFormUploadsTest, AFailedRequestCountsAsAnswered) {
   Config::setSiteUrl(closedSiteUrl());
   PictureUploadBatch batch;
   watch(batch);
-  batch.start(71, {"AAAA"});
+  pictures->add("AAAA");
+  batch.start(71, pictures);
   ASSERT_TRUE(waitUntil([&] { return !rounds.empty(); }));
   EXPECT_EQ(rounds, std::vector<int>{1});
   EXPECT_FALSE(batch.isRunning());
+  EXPECT_EQ(unsent(), 1);
+}
+
+TEST_F(FixedFormUploadsTest, EachStoredPictureIsLoggedWithHowManyRemain) {
+  site.reply("tarvex_img", R"({"error":1})");
+  LogCapture log;
+  PictureUploadBatch batch;
+  watch(batch);
+  for (const char* picture : {"AAAA", "AAAA", "BBBB"}) pictures->add(picture);
+  batch.start(72, pictures);
+  ASSERT_TRUE(waitUntil([&] { return !rounds.empty(); }));
+  EXPECT_EQ(log.lines("tarvex.post"), QStringList({"Pic sent 2 pic reamin", "Pic sent 1 pic reamin",
+                                                   "Pic sent 0 pic reamin", "All pics sent !"}));
 }
 
 }  // namespace

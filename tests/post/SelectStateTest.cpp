@@ -8,6 +8,7 @@
 
 #include "AppFixture.h"
 #include "Input.h"
+#include "LogCapture.h"
 #include "SiteDocs.h"
 #include "Wait.h"
 #include "platform/Files.h"
@@ -101,8 +102,10 @@ TEST_F(SelectStateTest, SelectHandsTheChosenProvinceBackAndEachOpeningStartsAtTh
 
     picker = openPicker();
     EXPECT_EQ(picker->picker->selectedRow(), 0);
+    LogCapture log;
     wheelNotches(picker->picker->viewport(), -2);
     EXPECT_EQ(picker->picker->selectedRow(), 2);
+    EXPECT_EQ(log.lines("tarvex.post"), QStringList({"1", "2"}));
     picker->btnSelect->click();
     ASSERT_TRUE(backOnForm());
     EXPECT_EQ(form->lbl_state->text(), "پ");
@@ -127,14 +130,18 @@ TEST_F(SelectStateTest, FewerThanTwoEntriesOfferNothingToSelect) {
 TEST_F(SelectStateTest, AFormThatWentAwayGetsNothing) {
   provinces(kFive);
   auto* picker = new VCSelectStateNew();
-  {
-    VCNew_EditAD gone;
-    picker->setForm(&gone);
-  }
-  nav = showInNavigation(new ViewController());
+  // The form goes away and a new one takes its place in memory: only a guarded reference tells them apart.
+  void* place = ::operator new(sizeof(VCNew_EditAD));
+  auto* gone = new (place) VCNew_EditAD();
+  picker->setForm(gone);
+  gone->~VCNew_EditAD();
+  form = new (place) VCNew_EditAD();
+  nav = showInNavigation(form);
   nav->pushViewController(picker, false);
   picker->btnSelect->click();
-  EXPECT_TRUE(waitUntil([&] { return nav->viewControllers().size() == 1; }));
+  ASSERT_TRUE(backOnForm());
+  EXPECT_EQ(form->str_state(), "");
+  EXPECT_EQ(form->lbl_state->text(), "");
 }
 
 TEST_F(SelectStateTest, EveryBundledProvinceCanBeChosen) {
