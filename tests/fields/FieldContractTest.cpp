@@ -1,4 +1,6 @@
 #include <QCoreApplication>
+#include <QDirIterator>
+#include <QUrl>
 
 #include "FieldsFixture.h"
 #include "Pictures.h"
@@ -94,13 +96,35 @@ TEST_F(FieldContractTest, IconComesFromTheFieldsSettingsThroughTheImageLoader) {
   EXPECT_TRUE(site.requests().empty());
 }
 
+// A picture compiled into the Qt library, which a qrc: address of any host reaches.
+QString qtResourcePicture() {
+  QDirIterator it(QStringLiteral(":/qt-project.org"), {QStringLiteral("*.png")}, QDir::Files,
+                  QDirIterator::Subdirectories);
+  return it.hasNext() ? it.next().mid(1) : QString();
+}
+
 TEST_F(FieldContractTest, IconOtherThanHttpIsNeverAsked) {
-  storeSettings({{"cp_f", {{"icon", "file:///etc/passwd"}}}});
-  showHost();
-  CVField* view = made(Kind::SelectValue, field("cp_f", "drop-down", "a"));
-  spin(50);
-  EXPECT_TRUE(view->icon->pixmap().isNull());
-  EXPECT_TRUE(site.requests().empty());
+  site.reply("/images/icon-f.png", picture(Qt::red, 0, {24, 24}));
+  const QString host = QUrl(site.url()).authority();
+  const QString resource = qtResourcePicture();
+  ASSERT_FALSE(resource.isEmpty());
+  // Each would give a picture if asked for: the site serves the path, the library holds the resource.
+  const QStringList icons = {"ftp://" + host + "/images/icon-f.png", "qrc://" + host + resource,
+                             QStringLiteral("qrc:") + resource};
+  for (int i = 0; i < icons.size(); ++i) {
+    SCOPED_TRACE(icons[i].toStdString());
+    site.clearRequests();
+    // A web icon asked for after it: once that one shows, a load of the other would have ended too.
+    const std::string after = "/images/icon-f.png?after=" + std::to_string(i);
+    storeSettings({{"cp_f", {{"icon", ss(icons[i])}}}, {"cp_g", {{"icon", ss(site.url()) + after}}}});
+    showHost();
+    CVField* view = made(Kind::SelectValue, field("cp_f", "drop-down", "a"));
+    CVField* web = made(Kind::TextBox, field("cp_g", "text box"));
+    ASSERT_TRUE(waitUntil([&] { return !web->icon->pixmap().isNull(); }));
+    EXPECT_TRUE(view->icon->pixmap().isNull());
+    ASSERT_EQ(site.requests().size(), 1u);
+    EXPECT_EQ(site.requests()[0].target, after);
+  }
 }
 
 TEST_F(FieldContractTest, LayoutFollowsTheDirectionWhenTheViewIsMade) {
