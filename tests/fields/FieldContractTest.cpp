@@ -1,5 +1,7 @@
 #include <QCoreApplication>
 #include <QDirIterator>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QUrl>
 
 #include "FieldsFixture.h"
@@ -105,16 +107,29 @@ QString qtResourcePicture() {
 
 TEST_F(FieldContractTest, IconOtherThanHttpIsNeverAsked) {
   site.reply("/images/icon-f.png", picture(Qt::red, 0, {24, 24}));
-  const QString host = QUrl(site.url()).authority();
+  const QString siteHost = QUrl(site.url()).authority();
+  // A host that notes every connection made to it.
+  QTcpServer listener;
+  ASSERT_TRUE(listener.listen(QHostAddress::LocalHost));
+  int connections = 0;
+  QObject::connect(&listener, &QTcpServer::newConnection, [&] {
+    while (QTcpSocket* peer = listener.nextPendingConnection()) {
+      ++connections;
+      peer->deleteLater();
+    }
+  });
+  const QString listening = QStringLiteral("127.0.0.1:%1").arg(listener.serverPort());
   const QString resource = qtResourcePicture();
   ASSERT_FALSE(resource.isEmpty());
-  // Each would give a picture if asked for: the site serves the path, the library holds the resource.
-  const QStringList icons = {"ftp://" + host + "/images/icon-f.png", "qrc://" + host + resource,
+  // Each has a host that would answer: the site serves the path, the network layer opens a connection for the
+  // preconnect schemes, the library holds the resource.
+  const QStringList icons = {"ftp://" + siteHost + "/images/icon-f.png", "preconnect-http://" + listening + "/a.png",
+                             "preconnect-https://" + listening + "/a.png", "qrc://" + siteHost + resource,
                              QStringLiteral("qrc:") + resource};
   for (int i = 0; i < icons.size(); ++i) {
     SCOPED_TRACE(icons[i].toStdString());
     site.clearRequests();
-    // A web icon asked for after it: once that one shows, a load of the other would have ended too.
+    // A web icon asked for after it: once that one shows, a load of the other would have begun and ended too.
     const std::string after = "/images/icon-f.png?after=" + std::to_string(i);
     storeSettings({{"cp_f", {{"icon", ss(icons[i])}}}, {"cp_g", {{"icon", ss(site.url()) + after}}}});
     showHost();
@@ -124,6 +139,7 @@ TEST_F(FieldContractTest, IconOtherThanHttpIsNeverAsked) {
     EXPECT_TRUE(view->icon->pixmap().isNull());
     ASSERT_EQ(site.requests().size(), 1u);
     EXPECT_EQ(site.requests()[0].target, after);
+    EXPECT_EQ(connections, 0);
   }
 }
 
