@@ -28,7 +28,9 @@ void CVCheckBox::showName() {
 void CVCheckBox::setLabelTitle() {
   // A name label changed since this view set it was translated by the host.
   if (lbl_name->text() != shown_) label_ = lbl_name->text();
-  shown_ = arr_selected.isEmpty() ? label_ : QStringLiteral("%1 (%2)").arg(label_).arg(arr_selected.size());
+  // One pass: a label holding "%1" or "%2" stays as written.
+  shown_ =
+      arr_selected.isEmpty() ? label_ : QStringLiteral("%1 (%2)").arg(label_, QString::number(arr_selected.size()));
   lbl_name->setText(shown_);
 }
 

@@ -1,5 +1,7 @@
 #include "fields/VCMultiChoise.h"
 
+#include <QSet>
+
 #include "core/PrefSetting.h"
 #include "fields/CVCheckBox.h"
 #include "fields/ChoiceValues.h"
@@ -21,7 +23,8 @@ void VCMultiChoise::viewDidLoad() {
   tableV->setRowFont(PrefSetting::getFont(15));
   tableV->setValues(arr_values);
   // Showing what is chosen already is no new choice: the field view is not told.
-  const QStringList chosen = parent ? parent->arr_selected : QStringList();
+  const QSet<QString> chosen =
+      parent ? QSet<QString>(parent->arr_selected.cbegin(), parent->arr_selected.cend()) : QSet<QString>();
   for (int i = 0; i < arr_values.size(); ++i)
     if (chosen.contains(arr_values.at(i))) tableV->selectRow(i);
   m_ml_Dic().vcTranslate(this);

@@ -50,6 +50,7 @@ ImageLoader::ImageLoader(const QString& cacheFolder, QObject* parent)
 }
 
 ImageLoader::~ImageLoader() {
+  waiting_.clear();
   for (auto& load : loads_)
     if (load.reply) load.reply->abort();
 }
@@ -88,11 +89,12 @@ void ImageLoader::setImage(QLabel* view, const QString& url, const QString& plac
     return;
   }
   view->setProperty(kKey, key);
-  const bool running = loads_.contains(key);
+  const bool known = loads_.contains(key);
   Load& load = loads_[key];
   load.url = target;
   load.waiters.append(Waiter{view, ticket});
-  if (!running) start(key);
+  if (!known) waiting_.append(key);
+  startWaiting();
 }
 
 void ImageLoader::cancel(QLabel* view) {
@@ -108,11 +110,15 @@ void ImageLoader::detach(QLabel* view) {
   auto it = loads_.find(key);
   if (it == loads_.end()) return;
   it->waiters.removeIf([view](const Waiter& w) { return !w.view || w.view == view; });
-  // Nobody waits for it any more: stop the download (a decode already under way just fills the cache).
-  if (it->waiters.isEmpty() && !it->prefetch && it->reply) {
+  if (!it->waiters.isEmpty() || it->prefetch) return;
+  // Nobody waits for it any more: stop the download, or never start it (a decode already under way just fills the
+  // cache).
+  if (it->reply) {
     QPointer<QNetworkReply> reply = it->reply;
     loads_.erase(it);
     reply->abort();
+  } else if (waiting_.removeOne(key)) {
+    loads_.erase(it);
   }
 }
 
@@ -123,17 +129,58 @@ void ImageLoader::prefetch(const QStringList& urls) {
     if (!target.isValid() || target.host().isEmpty() || (scheme != "http" && scheme != "https")) continue;
     const QString key = keyFor(target);
     if (memory_.contains(key)) continue;
-    const bool running = loads_.contains(key);
+    const bool known = loads_.contains(key);
     Load& load = loads_[key];
     load.url = target;
     load.prefetch = true;
-    if (!running) start(key);
+    if (!known) waiting_.append(key);
   }
+  startWaiting();
 }
 
 bool ImageLoader::isInMemory(const QString& url) const { return memory_.contains(keyFor(QUrl(url, QUrl::StrictMode))); }
 
 void ImageLoader::clearMemory() { memory_.clear(); }
+
+ImageLoader::Turn ImageLoader::turnOf(const Load& load) {
+  Turn turn = load.prefetch ? Turn::Prefetch : Turn::Nobody;
+  for (const Waiter& w : load.waiters) {
+    if (!w.view) continue;
+    if (w.view->isVisible()) return Turn::OnScreen;
+    turn = Turn::ForAView;
+  }
+  return turn;
+}
+
+QString ImageLoader::takeNextInTurn() {
+  qsizetype first = -1;
+  Turn firstTurn = Turn::Nobody;
+  for (qsizetype i = 0; i < waiting_.size();) {
+    const auto it = loads_.constFind(waiting_[i]);
+    const Turn turn = it == loads_.constEnd() ? Turn::Nobody : turnOf(*it);
+    if (turn == Turn::Nobody) {
+      // Its views were destroyed while it waited.
+      loads_.remove(waiting_[i]);
+      waiting_.removeAt(i);
+      continue;
+    }
+    if (turn < firstTurn) {
+      first = i;
+      firstTurn = turn;
+      if (turn == Turn::OnScreen) break;
+    }
+    ++i;
+  }
+  return first < 0 ? QString() : waiting_.takeAt(first);
+}
+
+void ImageLoader::startWaiting() {
+  while (transfers_ < kMaxTransfers) {
+    const QString key = takeNextInTurn();
+    if (key.isEmpty()) return;
+    start(key);
+  }
+}
 
 void ImageLoader::start(const QString& key) {
   const QUrl url = loads_[key].url;
@@ -145,9 +192,14 @@ void ImageLoader::start(const QString& key) {
   request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
   QNetworkReply* reply = network_->get(request);
   NetworkAccess::limitSize(reply, kMaxBytes);
+  ++transfers_;
   loads_[key].reply = reply;
   connect(reply, &QNetworkReply::finished, this, [this, key, reply] {
     reply->deleteLater();
+    --transfers_;
+    // The next one starts once the caller that stopped this transfer (a view given another picture) has queued its
+    // own load, so that load can take the place.
+    QMetaObject::invokeMethod(this, &ImageLoader::startWaiting, Qt::QueuedConnection);
     auto it = loads_.find(key);
     if (it == loads_.end() || it->reply != reply) return;  // cancelled
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();

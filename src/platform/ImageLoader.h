@@ -16,7 +16,8 @@ class QNetworkReply;
 
 // Loads pictures of http and https URLs into image views. The placeholder shows at once and stays when
 // the picture cannot be had; the latest load into a view wins. Pictures are kept in memory and on disk
-// (both bounded) and decoded off the main thread.
+// (both bounded) and decoded off the main thread. At most kMaxTransfers downloads run at once; the others
+// wait their turn, those for views on screen first, then those for other views, then prefetches.
 class ImageLoader : public QObject {
   Q_OBJECT
  public:
@@ -45,6 +46,7 @@ class ImageLoader : public QObject {
   static constexpr int kTimeoutMs = 60000;
   // A longer download is dropped and the placeholder stays.
   static constexpr qint64 kMaxBytes = 32LL << 20;
+  static constexpr int kMaxTransfers = 4;
 
  signals:
   // A picture (not a placeholder) was set on a view.
@@ -61,8 +63,16 @@ class ImageLoader : public QObject {
     QList<Waiter> waiters;
     bool prefetch = false;
   };
+  // Whose turn comes first among the loads waiting for a transfer.
+  enum class Turn { OnScreen, ForAView, Prefetch, Nobody };
 
   static QString keyFor(const QUrl& url);
+  // Starts waiting loads, by turn, while transfers are free.
+  void startWaiting();
+  // Takes the waiting load whose turn is first out of the queue (dropping those nobody wants any more); empty when
+  // none waits.
+  QString takeNextInTurn();
+  static Turn turnOf(const Load& load);
   void start(const QString& key);
   void decode(const QString& key, const QByteArray& bytes, bool fromNetwork);
   void finish(const QString& key, const QImage& image, const QByteArray& bytes, bool fromNetwork);
@@ -72,5 +82,8 @@ class ImageLoader : public QObject {
   QNetworkDiskCache* disk_;
   QCache<QString, QPixmap> memory_;
   QHash<QString, Load> loads_;
+  // Loads not started yet, in the order they were asked for.
+  QList<QString> waiting_;
+  int transfers_ = 0;
   quint64 tickets_ = 0;
 };

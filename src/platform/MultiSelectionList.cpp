@@ -1,5 +1,6 @@
 #include "platform/MultiSelectionList.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 
 #include "platform/CheckMarkCell.h"
@@ -34,6 +35,16 @@ TableViewCell* MultiSelectionList::cellForRow(TableView*, int row) {
   cell->lbl_value->setText(values_.value(row));
   if (font_) cell->lbl_value->setFont(*font_);
   return cell;
+}
+
+void MultiSelectionList::keyPressEvent(QKeyEvent* event) {
+  if (event->key() != Qt::Key_Space || event->modifiers() != Qt::NoModifier) {
+    TableView::keyPressEvent(event);
+    return;
+  }
+  // A held key toggles once.
+  if (!event->isAutoRepeat() && currentRow() >= 0) tapRow(currentRow());
+  event->accept();
 }
 
 void MultiSelectionList::didSelectRow(TableView*, int row) { emit rowSelected(row); }

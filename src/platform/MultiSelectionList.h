@@ -9,7 +9,7 @@
 class CheckMarkCell;
 
 // A list of texts in which any number of rows can be chosen: a tap selects a row (a check mark shows) and a
-// second tap deselects it. Each change the user makes is reported at once.
+// second tap deselects it; Space does the same to the current row. Each change the user makes is reported at once.
 class MultiSelectionList : public TableView, private TableViewDataSource, private TableViewDelegate {
   Q_OBJECT
  public:
@@ -25,6 +25,9 @@ class MultiSelectionList : public TableView, private TableViewDataSource, privat
  signals:
   void rowSelected(int row);
   void rowDeselected(int row);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   int numberOfRows(TableView* tableView) override;

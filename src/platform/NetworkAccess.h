@@ -22,7 +22,8 @@ QNetworkAccessManager* create(QObject* parent);
 QNetworkRequest request(const QUrl& url, int timeoutMs);
 
 // Aborts the reply once more than maxBytes arrived, so a site that streams without end cannot fill the
-// memory; such a reply then finishes as a failed transfer.
+// memory; such a reply then finishes as a failed transfer. GET replies are read ahead no further than twice
+// the limit, so the connection of one dropped is closed.
 void limitSize(QNetworkReply* reply, qint64 maxBytes);
 
 // True when the reply finished with an answer of the server, any HTTP status included; false for a

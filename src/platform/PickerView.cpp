@@ -28,6 +28,7 @@ PickerView::PickerView(QWidget* parent) : QScrollArea(parent) {
   rest_->setInterval(kRestMs);
   connect(rest_, &QTimer::timeout, this, &PickerView::settle);
   connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+    layoutRows();
     if (!moving_) rest_->start();
   });
 }
@@ -38,32 +39,26 @@ void PickerView::setRowHeight(int height) {
 }
 
 void PickerView::reloadAllComponents() {
-  const int count = dataSource_ ? std::max(0, dataSource_->numberOfRows(this)) : 0;
-  QList<QWidget*> views;
-  for (int row = 0; row < count; ++row) {
-    QWidget* reusing = row < rows_.size() ? rows_[row] : nullptr;
-    QWidget* view = delegate_ ? delegate_->viewForRow(this, row, reusing) : nullptr;
-    if (!view) view = new QWidget();
-    view->setParent(content_);
-    view->show();
-    views.append(view);
+  count_ = dataSource_ ? std::max(0, dataSource_->numberOfRows(this)) : 0;
+  // Every view is filled again, for whatever row it comes to show.
+  for (QWidget* view : std::as_const(shown_)) {
+    view->hide();
+    spare_.append(view);
   }
-  for (QWidget* old : rows_)
-    if (!views.contains(old)) old->deleteLater();
-  rows_ = views;
-  selected_ = std::clamp(selected_, 0, std::max(0, count - 1));
+  shown_.clear();
+  selected_ = std::clamp(selected_, 0, std::max(0, count_ - 1));
   placeRows();
 }
 
-QWidget* PickerView::viewForRow(int row) const { return row >= 0 && row < rows_.size() ? rows_[row] : nullptr; }
-
 void PickerView::selectRow(int row, bool animated) {
   (void)animated;
-  if (row < 0 || row >= rows_.size()) return;
+  if (row < 0 || row >= count_) return;
   rest_->stop();
   selected_ = row;
   moveTo(row);
 }
+
+int PickerView::pad() const { return std::max(0, (viewport()->height() - rowHeight_) / 2); }
 
 void PickerView::placeRows() {
   // Only whole rows, an odd number so the band sits in the middle; the margins take what is left over.
@@ -73,13 +68,47 @@ void PickerView::placeRows() {
   const int spare = std::max(0, room - shown * rowHeight_);
   setViewportMargins(0, spare / 2, 0, spare - spare / 2);
   verticalScrollBar()->setSingleStep(rowHeight_);
-  const int pad = std::max(0, (viewport()->height() - rowHeight_) / 2);
   const int width = viewport()->width();
-  content_->resize(width, int(rows_.size()) * rowHeight_ + 2 * pad);
-  for (int row = 0; row < rows_.size(); ++row) rows_[row]->setGeometry(0, pad + row * rowHeight_, width, rowHeight_);
-  band_->setGeometry(0, pad, width, rowHeight_);
+  content_->resize(width, count_ * rowHeight_ + 2 * pad());
+  for (auto it = shown_.cbegin(); it != shown_.cend(); ++it)
+    it.value()->setGeometry(0, pad() + it.key() * rowHeight_, width, rowHeight_);
+  band_->setGeometry(0, pad(), width, rowHeight_);
   band_->raise();
   moveTo(selected_);
+  layoutRows();
+}
+
+void PickerView::layoutRows() {
+  int first = 0;
+  int last = -1;
+  if (count_ > 0) {
+    const int page = std::max(1, viewport()->height() / rowHeight_);
+    const int top = verticalScrollBar()->value() / rowHeight_;
+    first = std::max(0, top - page);
+    last = std::min(count_ - 1, top + 2 * page);
+  }
+  for (auto it = shown_.begin(); it != shown_.end();) {
+    if (it.key() >= first && it.key() <= last) {
+      ++it;
+      continue;
+    }
+    it.value()->hide();
+    spare_.append(it.value());
+    it = shown_.erase(it);
+  }
+  const int width = viewport()->width();
+  for (int row = first; row <= last; ++row) {
+    if (shown_.contains(row)) continue;
+    QWidget* reusing = spare_.isEmpty() ? nullptr : spare_.takeLast();
+    QWidget* view = delegate_ ? delegate_->viewForRow(this, row, reusing) : nullptr;
+    if (!view) view = new QWidget();
+    if (reusing && view != reusing) reusing->deleteLater();
+    view->setParent(content_);
+    view->setGeometry(0, pad() + row * rowHeight_, width, rowHeight_);
+    view->show();
+    shown_.insert(row, view);
+  }
+  band_->raise();
 }
 
 void PickerView::moveTo(int row) {
@@ -89,17 +118,17 @@ void PickerView::moveTo(int row) {
 }
 
 void PickerView::settle() {
-  if (rows_.isEmpty()) return;
+  if (count_ == 0) return;
   const int value = verticalScrollBar()->value();
-  const int row = std::clamp((value + rowHeight_ / 2) / rowHeight_, 0, int(rows_.size()) - 1);
+  const int row = std::clamp((value + rowHeight_ / 2) / rowHeight_, 0, count_ - 1);
   selected_ = row;
   moveTo(row);
   if (delegate_) delegate_->didSelectRow(this, row);
 }
 
 void PickerView::turnBy(int rows) {
-  if (rows_.isEmpty()) return;
-  const int row = std::clamp(selected_ + rows, 0, int(rows_.size()) - 1);
+  if (count_ == 0) return;
+  const int row = std::clamp(selected_ + rows, 0, count_ - 1);
   rest_->stop();
   if (row == selected_) return;
   selected_ = row;
@@ -145,9 +174,8 @@ void PickerView::resizeEvent(QResizeEvent* event) {
 bool PickerView::eventFilter(QObject* watched, QEvent* event) {
   if (watched == content_ && event->type() == QEvent::MouseButtonRelease) {
     auto* mouse = static_cast<QMouseEvent*>(event);
-    const int pad = std::max(0, (viewport()->height() - rowHeight_) / 2);
-    const int row = (int(mouse->position().y()) - pad) / rowHeight_;
-    if (mouse->position().y() >= pad && row >= 0 && row < rows_.size()) {
+    const int row = (int(mouse->position().y()) - pad()) / rowHeight_;
+    if (mouse->position().y() >= pad() && row >= 0 && row < count_) {
       selectRow(row, true);
       if (delegate_) delegate_->didSelectRow(this, row);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QMap>
 #include <QScrollArea>
 
 #include "platform/PickerViewDataSource.h"
@@ -11,7 +12,9 @@ class QTimer;
 
 // A one-column wheel of rows; the row in the middle band is the chosen one. It shows only whole rows, an
 // odd number of them, with the band in the middle. A wheel notch or an arrow key turns it by one row; a drag
-// settles on the nearest row. Either way the delegate is told.
+// settles on the nearest row. Either way the delegate is told. Views exist only for the rows in view and a
+// page either side, and are handed back to the delegate for other rows as the wheel turns, so a wheel of
+// many thousand rows opens as quickly as a short one.
 class PickerView : public QScrollArea {
   Q_OBJECT
  public:
@@ -24,12 +27,13 @@ class PickerView : public QScrollArea {
   void setRowHeight(int height);
 
   void reloadAllComponents();
-  int numberOfRows() const { return int(rows_.size()); }
+  int numberOfRows() const { return count_; }
   // The row in the middle band, -1 when there are no rows.
-  int selectedRow() const { return rows_.isEmpty() ? -1 : selected_; }
+  int selectedRow() const { return count_ == 0 ? -1 : selected_; }
   // Moves the wheel as code does; the delegate is not told.
   void selectRow(int row, bool animated = false);
-  QWidget* viewForRow(int row) const;
+  // The view of a row near the middle band; nullptr for a row further away.
+  QWidget* viewForRow(int row) const { return shown_.value(row, nullptr); }
 
   // How long the wheel must stand still before it settles.
   static constexpr int kRestMs = 150;
@@ -42,6 +46,9 @@ class PickerView : public QScrollArea {
 
  private:
   void placeRows();
+  // Makes the views of the rows in view and a page either side, and sets the others aside.
+  void layoutRows();
+  int pad() const;
   void moveTo(int row);
   void settle();
   void turnBy(int rows);
@@ -51,7 +58,9 @@ class PickerView : public QScrollArea {
   QWidget* content_;
   QFrame* band_;
   QTimer* rest_;
-  QList<QWidget*> rows_;
+  int count_ = 0;
+  QMap<int, QWidget*> shown_;
+  QList<QWidget*> spare_;
   int rowHeight_ = 36;
   int selected_ = 0;
   bool moving_ = false;

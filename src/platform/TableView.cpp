@@ -107,6 +107,12 @@ void TableView::tapRow(int row) {
   if (delegate_) delegate_->didSelectRow(this, row);
 }
 
+void TableView::setCurrentRow(int row) {
+  if (row < 0 || row >= numberOfRows()) return;
+  current_ = row;
+  scrollToRow(row, ScrollPosition::None);
+}
+
 int TableView::rowAt(int y) const {
   const int content = y + verticalScrollBar()->value();
   if (content < 0 || content >= offsets_.last()) return -1;

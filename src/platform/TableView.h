@@ -49,6 +49,10 @@ class TableView : public QAbstractScrollArea {
   // What a tap on a row does: selects it (or deselects it in multiple selection) and tells the delegate.
   void tapRow(int row);
 
+  // The row the keys act on; -1 for none. Setting it scrolls it into view.
+  int currentRow() const { return current_ < numberOfRows() ? current_ : -1; }
+  void setCurrentRow(int row);
+
  protected:
   void scrollContentsBy(int dx, int dy) override;
   void resizeEvent(QResizeEvent* event) override;
@@ -73,4 +77,5 @@ class TableView : public QAbstractScrollArea {
   bool inLayout_ = false;
   bool reloadAgain_ = false;
   int pressedRow_ = -1;
+  int current_ = -1;
 };

@@ -1,10 +1,14 @@
 // The shared ad list pieces as another screen plugs them in: its own page size and request, its own table.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QWidget>
 #include <atomic>
+#include <functional>
 
 #include "AppFixture.h"
+#include "Input.h"
 #include "SiteDocs.h"
 #include "Wait.h"
 #include "browse/AdPager.h"
@@ -79,6 +83,63 @@ TEST_F(AdPagerTest, PagesOfTheScreensSizeWithItsOwnRequest) {
   EXPECT_EQ(table->numberOfRows(), 0);
   ASSERT_TRUE(rowsAre(2));
   EXPECT_EQ(json::number(asked().back().in, "page"), 1);
+}
+
+TEST_F(AdPagerTest, AFailedFirstPageIsAskedAgainOncePerActOnTheEmptyList) {
+  site.reply("tarvex_get_ads", "<html>502 bad gateway</html>");
+  AdPager pager(10, [this](int page, int count) { return categoryPage(page, count); });
+  int failures = 0;
+  pager.onFailed = [&] { ++failures; };
+  pager.attach(table, busy);
+  pager.restart();
+  ASSERT_TRUE(waitUntil([&] { return failures == 1; }));
+  // Nothing is asked again on its own.
+  EXPECT_FALSE(site.waitForRequests(2, 300));
+
+  struct Act {
+    const char* name;
+    std::function<void()> act;
+  };
+  const Act acts[] = {
+      {"wheel", [&] { wheelNotches(table->viewport(), -1); }},
+      {"drag",
+       [&] {
+         dragFrom(table->viewport(), {195, 500}, {195, 200});
+       }},
+      {"key",
+       [&] {
+         QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+         QApplication::sendEvent(table, &down);
+       }},
+      {"shown again",
+       [&] {
+         screen.hide();
+         screen.show();
+       }},
+  };
+  for (const Act& a : acts) {
+    SCOPED_TRACE(a.name);
+    const size_t before = asked().size();
+    const int failed = failures;
+    a.act();
+    ASSERT_TRUE(waitUntil([&] { return failures == failed + 1; }));
+    EXPECT_EQ(asked().size(), before + 1);
+    EXPECT_EQ(json::number(asked().back().in, "page"), 1);
+    // Each failure waits for the next act: never a loop of requests.
+    EXPECT_FALSE(site.waitForRequests(before + 2, 300));
+    EXPECT_EQ(table->numberOfRows(), 0);
+  }
+
+  // The site is back: the next act fills the list, and from then on only the last row asks.
+  site.reply("tarvex_get_ads", sitedocs::ads(100, 10).dump());
+  wheelNotches(table->viewport(), -1);
+  ASSERT_TRUE(rowsAre(10));
+  const size_t filled = asked().size();
+  wheelNotches(table->viewport(), 1);
+  screen.hide();
+  screen.show();
+  EXPECT_FALSE(site.waitForRequests(filled + 1, 300));
+  EXPECT_EQ(failures, 5);
 }
 
 TEST_F(AdPagerTest, ListWithoutPagesShowsTheLatestReplyOnly) {

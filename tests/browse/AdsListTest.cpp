@@ -6,6 +6,7 @@
 #include <mutex>
 
 #include "AppFixture.h"
+#include "Input.h"
 #include "SiteDocs.h"
 #include "Wait.h"
 #include "browse/BrowseScreens.h"
@@ -17,6 +18,7 @@
 #include "i18n/m_ml_Setting.h"
 #include "platform/BarButtonItem.h"
 #include "platform/BusyIndicator.h"
+#include "platform/Config.h"
 #include "platform/NavigationController.h"
 #include "platform/Storyboard.h"
 #include "platform/Toast.h"
@@ -314,6 +316,29 @@ TEST_F(AdsListTest, FailedPageIsAskedAgainWhenTheUserNextReachesTheEnd) {
   auto* last = qobject_cast<CellAds*>(list->tbl_ads->cellForRow(64));
   ASSERT_NE(last, nullptr);
   EXPECT_EQ(last->lbl_title->text(), "آگهی 304");
+}
+
+TEST_F(AdsListTest, AFirstPageThatFailedComesWhenTheUserScrollsWithTheSiteBack) {
+  servePages({30, 5});
+  Config::setSiteUrl(closedSiteUrl());  // the site is down
+  show();
+  ASSERT_TRUE(waitUntil([] { return Toast::shownTexts() == QStringList({"خطایی رخ داده است"}); }));
+  EXPECT_EQ(list->tbl_ads->numberOfRows(), 0);
+  // Coming back to the list asks once more, in vain again.
+  nav->pushViewController(new ViewController(), false);
+  popTop();
+  ASSERT_TRUE(waitUntil([] { return Toast::shownTexts().size() == 2; }));
+  EXPECT_FALSE(waitUntil([] { return Toast::shownTexts().size() > 2; }, 300));
+
+  site.install();  // the site is back
+  wheelNotches(list->tbl_ads->viewport(), -1);
+  ASSERT_TRUE(rowsAre(30));
+  const auto requests = pageRequests();
+  ASSERT_EQ(requests.size(), 1u);
+  EXPECT_EQ(json::number(requests[0].in, "page"), 1);
+  // The list pages on from there as ever.
+  scrollToEnd();
+  ASSERT_TRUE(rowsAre(35));
 }
 
 TEST_F(AdsListTest, FailedOrGarbledPageIsToldAndEndsTheList) {

@@ -1,4 +1,8 @@
 #include <QCoreApplication>
+#include <QDirIterator>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QUrl>
 
 #include "FieldsFixture.h"
 #include "Pictures.h"
@@ -94,13 +98,49 @@ TEST_F(FieldContractTest, IconComesFromTheFieldsSettingsThroughTheImageLoader) {
   EXPECT_TRUE(site.requests().empty());
 }
 
+// A picture compiled into the Qt library, which a qrc: address of any host reaches.
+QString qtResourcePicture() {
+  QDirIterator it(QStringLiteral(":/qt-project.org"), {QStringLiteral("*.png")}, QDir::Files,
+                  QDirIterator::Subdirectories);
+  return it.hasNext() ? it.next().mid(1) : QString();
+}
+
 TEST_F(FieldContractTest, IconOtherThanHttpIsNeverAsked) {
-  storeSettings({{"cp_f", {{"icon", "file:///etc/passwd"}}}});
-  showHost();
-  CVField* view = made(Kind::SelectValue, field("cp_f", "drop-down", "a"));
-  spin(50);
-  EXPECT_TRUE(view->icon->pixmap().isNull());
-  EXPECT_TRUE(site.requests().empty());
+  site.reply("/images/icon-f.png", picture(Qt::red, 0, {24, 24}));
+  const QString siteHost = QUrl(site.url()).authority();
+  // A host that notes every connection made to it.
+  QTcpServer listener;
+  ASSERT_TRUE(listener.listen(QHostAddress::LocalHost));
+  int connections = 0;
+  QObject::connect(&listener, &QTcpServer::newConnection, [&] {
+    while (QTcpSocket* peer = listener.nextPendingConnection()) {
+      ++connections;
+      peer->deleteLater();
+    }
+  });
+  const QString listening = QStringLiteral("127.0.0.1:%1").arg(listener.serverPort());
+  const QString resource = qtResourcePicture();
+  ASSERT_FALSE(resource.isEmpty());
+  // Each has a host that would answer: the site serves the path, the network layer opens a connection for the
+  // preconnect schemes, the library holds the resource.
+  const QStringList icons = {"ftp://" + siteHost + "/images/icon-f.png", "preconnect-http://" + listening + "/a.png",
+                             "preconnect-https://" + listening + "/a.png", "qrc://" + siteHost + resource,
+                             QStringLiteral("qrc:") + resource};
+  for (int i = 0; i < icons.size(); ++i) {
+    SCOPED_TRACE(icons[i].toStdString());
+    site.clearRequests();
+    // A web icon asked for after it: once that one shows, a load of the other would have begun and ended too.
+    const std::string after = "/images/icon-f.png?after=" + std::to_string(i);
+    storeSettings({{"cp_f", {{"icon", ss(icons[i])}}}, {"cp_g", {{"icon", ss(site.url()) + after}}}});
+    showHost();
+    CVField* view = made(Kind::SelectValue, field("cp_f", "drop-down", "a"));
+    CVField* web = made(Kind::TextBox, field("cp_g", "text box"));
+    ASSERT_TRUE(waitUntil([&] { return !web->icon->pixmap().isNull(); }));
+    EXPECT_TRUE(view->icon->pixmap().isNull());
+    ASSERT_EQ(site.requests().size(), 1u);
+    EXPECT_EQ(site.requests()[0].target, after);
+    EXPECT_EQ(connections, 0);
+  }
 }
 
 TEST_F(FieldContractTest, LayoutFollowsTheDirectionWhenTheViewIsMade) {

@@ -1,3 +1,7 @@
+#include <QApplication>
+#include <QKeyEvent>
+#include <new>
+
 #include "FieldsFixture.h"
 #include "fields/CVCheckBox.h"
 #include "fields/VCMultiChoise.h"
@@ -120,10 +124,58 @@ TEST_F(MultiChoiceTest, APickerOutlivingItsViewIsHarmless) {
   showField(field("cp_f", "checkbox", "a,b"));
   VCMultiChoise* list = open();
   ASSERT_NE(list, nullptr);
-  delete view;
+  // The view goes, and a new view of the field takes its very place in memory, as a rebuilt form may: the picker
+  // must not reach it through what it held of the old one.
+  CVCheckBox* gone = view;
+  gone->~CVCheckBox();
+  auto* successor = new (gone) CVCheckBox(host);
+  place(successor);
+  successor->setup(field("cp_f", "checkbox", "a,b"));
   list->tableV->tapRow(1);
+  EXPECT_TRUE(successor->arr_selected.isEmpty());
+  EXPECT_EQ(successor->lbl_name->text(), "برچسب cp_f");
   list->tableV->tapRow(1);
   EXPECT_TRUE(list->tableV->selectedRows().isEmpty());
+  EXPECT_TRUE(successor->arr_selected.isEmpty());
+  delete successor;
+}
+
+TEST_F(MultiChoiceTest, LabelsHoldingPlaceMarkersStayWholeWithTheCount) {
+  for (const char* label : {"سهم %1", "Share %2 of %1", "100% %L1"}) {
+    SCOPED_TRACE(label);
+    Json def = field("cp_f", "checkbox", "a,b");
+    def["field_label"] = label;
+    showField(def);
+    VCMultiChoise* list = open();
+    ASSERT_NE(list, nullptr);
+    list->tableV->tapRow(0);
+    EXPECT_EQ(view->lbl_name->text(), QString::fromUtf8(label) + " (1)");
+    list->tableV->tapRow(1);
+    EXPECT_EQ(view->lbl_name->text(), QString::fromUtf8(label) + " (2)");
+    back();
+  }
+}
+
+TEST_F(MultiChoiceTest, SpaceTogglesTheCurrentRow) {
+  showField(field("cp_colour", "checkbox", "red,green,blue"));
+  VCMultiChoise* list = open();
+  ASSERT_NE(list, nullptr);
+  ASSERT_TRUE(waitUntil([&] { return list->tableV->hasFocus(); }));
+  auto space = [] {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    QApplication::sendEvent(QApplication::focusWidget(), &press);
+  };
+  list->tableV->setCurrentRow(1);
+  space();
+  EXPECT_EQ(view->arr_selected, QStringList({"green"}));
+  EXPECT_TRUE(checked(list, 1));
+  list->tableV->setCurrentRow(2);
+  space();
+  EXPECT_EQ(view->arr_selected, QStringList({"green", "blue"}));
+  space();
+  EXPECT_EQ(view->arr_selected, QStringList({"green"}));
+  EXPECT_FALSE(checked(list, 2));
+  EXPECT_EQ(view->lbl_name->text(), "برچسب cp_colour (1)");
 }
 
 }  // namespace

@@ -1,9 +1,19 @@
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QtGlobal>
+#include <atomic>
+#include <cerrno>
+#include <mutex>
 #include <new>
+#include <thread>
+#include <vector>
 
 #include "FakeSite.h"
 #include "LogCapture.h"
@@ -133,11 +143,10 @@ TEST_F(GetDataTest, DelegateDestroyedBeforeTheReplyIsNotCalled) {
   successor->~Recorder();
 }
 
-// A server on 127.0.0.1 that answers every request with the given bytes and then closes the connection;
-// with stream set it sends its bytes again and again (at most 64 MB) until the client hangs up.
+// A server on 127.0.0.1 that answers every request with the given bytes and then closes the connection.
 class RawServer {
  public:
-  explicit RawServer(QByteArray bytes, bool stream = false) : bytes_(std::move(bytes)), stream_(stream) {
+  explicit RawServer(QByteArray bytes) : bytes_(std::move(bytes)) {
     server_.listen(QHostAddress::LocalHost);
     QObject::connect(&server_, &QTcpServer::newConnection, [this] {
       while (QTcpSocket* socket = server_.nextPendingConnection()) {
@@ -146,30 +155,89 @@ class RawServer {
           if (socket->property("answered").toBool()) return;
           socket->setProperty("answered", true);
           socket->write(bytes_);
-          if (!stream_) socket->disconnectFromHost();
-        });
-        QObject::connect(socket, &QTcpSocket::bytesWritten, socket, [this, socket] {
-          if (!stream_ || socket->bytesToWrite() > 0) return;
-          if (sent_ > (64LL << 20)) {
-            socket->disconnectFromHost();
-            return;
-          }
-          const QByteArray chunk(256 * 1024, 'a');
-          sent_ += chunk.size();
-          socket->write(chunk);
+          socket->disconnectFromHost();
         });
         QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
       }
     });
   }
   QString url() const { return QStringLiteral("http://127.0.0.1:%1/?tarvex_setting").arg(server_.serverPort()); }
-  qint64 sent() const { return sent_; }
 
  private:
   QTcpServer server_;
   QByteArray bytes_;
-  bool stream_;
-  qint64 sent_ = 0;
+};
+
+// A site that streams a reply without end on a thread of its own, as a remote one does whatever the client is busy
+// with: one connection after the other, each until the client hangs up or kCap bytes went out on it.
+class EndlessServer {
+ public:
+  static constexpr qint64 kCap = 256LL << 20;
+  struct Connection {
+    qint64 sent = 0;
+    bool clientHungUp = false;
+  };
+
+  EndlessServer() {
+    listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in at{};
+    at.sin_family = AF_INET;
+    at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof(at);
+    if (::bind(listener_, reinterpret_cast<sockaddr*>(&at), size) != 0 || ::listen(listener_, 4) != 0 ||
+        ::getsockname(listener_, reinterpret_cast<sockaddr*>(&at), &size) != 0)
+      ADD_FAILURE() << "no port for the endless server";
+    port_ = ntohs(at.sin_port);
+    thread_ = std::thread([this] { serve(); });
+  }
+  ~EndlessServer() {
+    stopping_ = true;
+    thread_.join();
+    ::close(listener_);
+  }
+  QString url() const { return QStringLiteral("http://127.0.0.1:%1/?tarvex_setting").arg(port_); }
+  // The connections that have ended.
+  std::vector<Connection> ended() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return ended_;
+  }
+
+ private:
+  void serve() {
+    while (!stopping_) {
+      pollfd waiting{listener_, POLLIN, 0};
+      if (::poll(&waiting, 1, 50) <= 0) continue;
+      const int peer = ::accept(listener_, nullptr, nullptr);
+      if (peer < 0) continue;
+      char request[4096];
+      if (::recv(peer, request, sizeof(request), 0) > 0) stream(peer);
+      ::close(peer);
+    }
+  }
+  void stream(int peer) {
+    const std::string head = "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nConnection: close\r\n\r\n[";
+    const std::string chunk(256 * 1024, 'a');
+    Connection c;
+    bool open = ::send(peer, head.data(), head.size(), MSG_NOSIGNAL) > 0;
+    while (open && c.sent < kCap && !stopping_) {
+      // Waits for room a little at a time, so stopping never waits on a client that reads no more.
+      pollfd room{peer, POLLOUT, 0};
+      if (::poll(&room, 1, 50) <= 0) continue;
+      const ssize_t n = ::send(peer, chunk.data(), chunk.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+      open = n > 0 || (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK));
+      if (n > 0) c.sent += n;
+    }
+    c.clientHungUp = !open;
+    std::lock_guard<std::mutex> lock(mutex_);
+    ended_.push_back(c);
+  }
+
+  int listener_ = -1;
+  int port_ = 0;
+  std::atomic<bool> stopping_{false};
+  std::thread thread_;
+  mutable std::mutex mutex_;
+  std::vector<Connection> ended_;
 };
 
 TEST_F(GetDataTest, ATransferCutShortIsNoReply) {
@@ -189,15 +257,20 @@ TEST_F(GetDataTest, ATransferCutShortIsNoReply) {
 }
 
 TEST_F(GetDataTest, AReplyPastTheSizeLimitIsDropped) {
-  RawServer endless("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nConnection: close\r\n\r\n[", true);
+  EndlessServer endless;
   start();
   gd->get(endless.url());
   ASSERT_TRUE(delegate.wait(1));
   EXPECT_EQ(delegate.replies[0].error, -1);
-  EXPECT_LT(endless.sent(), 64LL << 20);  // the client hung up long before the server's own cap
+  // The client hangs up, having read not much past the limit however fast the site sends. What the site counts as
+  // sent also holds what waits in both ends' socket buffers, which the system may grow to tens of megabytes.
+  ASSERT_TRUE(waitUntil([&] { return !endless.ended().empty(); }, 10000));
+  EXPECT_TRUE(endless.ended()[0].clientHungUp);
+  EXPECT_LT(endless.ended()[0].sent, 8 * GetData::kMaxReplyBytes);
+
   gd->getByPost(endless.url(), LinkMaker().LoginParms("a", "b"));
   ASSERT_TRUE(delegate.wait(2));
-  EXPECT_TRUE(delegate.replies[1].data.isNull());
+  EXPECT_TRUE(delegate.replies[1].data.isNull()) << delegate.replies[1].data.size() << " bytes";
 }
 
 TEST_F(GetDataTest, FullRepliesAreLoggedOnlyAtDebugLevel) {

@@ -118,6 +118,37 @@ TEST_F(ImageLoaderTest, PrefetchFillsTheCacheAndAViewGoneMeanwhileIsLeftAlone) {
   spin(400);  // the reply comes for a view that is gone
 }
 
+TEST_F(ImageLoaderTest, ManyPicturesGoAFewAtATimeThoseOnScreenFirst) {
+  // The first four end one after the other, so the order of what follows shows.
+  site.handle("/img/many.png", [](const FakeRequest& r) {
+    const int n = std::stoi(r.params.at("n"));
+    return picture(Qt::green, n < 4 ? 100 * (n + 1) : 30);
+  });
+  QStringList urls;
+  for (int i = 0; i < 1000; ++i) urls.append(url("/img/many.png") + "?n=" + QString::number(i));
+  loader.prefetch(urls);
+  // A view on screen wants one far down the list, and one off screen another.
+  QLabel offScreen;
+  loader.setImage(&offScreen, urls[500], "placeholder.png");
+  QLabel onScreen;
+  onScreen.show();
+  loader.setImage(&onScreen, urls[900], "placeholder.png");
+  ASSERT_TRUE(waitUntil([&] { return onScreen.pixmap().size() == QSize(40, 30); }));
+  ASSERT_TRUE(waitUntil([&] { return offScreen.pixmap().size() == QSize(40, 30); }));
+
+  EXPECT_LE(site.peakInFlight(), size_t(ImageLoader::kMaxTransfers));
+  const auto asked = site.requests("/img/many.png");
+  const auto place = [&](int n) {
+    const std::string query = "n=" + std::to_string(n);
+    for (size_t i = 0; i < asked.size(); ++i)
+      if (asked[i].target.ends_with(query)) return int(i);
+    return -1;
+  };
+  // Once a transfer ends the view on screen comes next, then the other view, before the rest of the prefetch.
+  EXPECT_EQ(place(900), ImageLoader::kMaxTransfers);
+  EXPECT_EQ(place(500), ImageLoader::kMaxTransfers + 1);
+}
+
 // The splash's picture label stretches its picture over the whole label, as a scaling label does, and shows it
 // as a plain label when it does not scale.
 TEST(StretchedPictureTest, FillsTheLabelWhenScalingAndIsAPlainLabelOtherwise) {

@@ -11,7 +11,8 @@ namespace {
 
 class Rows : public PickerViewDataSource, public PickerViewDelegate {
  public:
-  int numberOfRows(PickerView*) override { return 10; }
+  explicit Rows(int count = 10) : count(count) {}
+  int numberOfRows(PickerView*) override { return count; }
   QWidget* viewForRow(PickerView*, int row, QWidget* reusing) override {
     auto* label = qobject_cast<QLabel*>(reusing);
     if (!label) label = new QLabel();
@@ -19,17 +20,32 @@ class Rows : public PickerViewDataSource, public PickerViewDelegate {
     return label;
   }
   void didSelectRow(PickerView*, int row) override { told.append(row); }
+  int count;
   QList<int> told;
 };
 
-TEST(PickerWheelTest, EachNotchTurnsOneRowAndTellsTheDelegate) {
+// A shown wheel of the rows.
+struct Wheel {
+  explicit Wheel(int count = 10, int height = 216) : rows(count) {
+    picker.resize(300, height);
+    picker.setDataSource(&rows);
+    picker.setDelegate(&rows);
+    picker.show();
+    picker.reloadAllComponents();
+  }
   Rows rows;
   PickerView picker;
-  picker.resize(300, 216);
-  picker.setDataSource(&rows);
-  picker.setDelegate(&rows);
-  picker.show();
-  picker.reloadAllComponents();
+};
+
+QString textAt(const PickerView& picker, int row) {
+  const auto* label = qobject_cast<const QLabel*>(picker.viewForRow(row));
+  return label && label->isVisible() ? label->text() : QString();
+}
+
+TEST(PickerWheelTest, EachNotchTurnsOneRowAndTellsTheDelegate) {
+  Wheel wheel;
+  PickerView& picker = wheel.picker;
+  Rows& rows = wheel.rows;
 
   wheelNotches(picker.viewport(), -1);
   EXPECT_EQ(picker.selectedRow(), 1);
@@ -50,12 +66,8 @@ TEST(PickerWheelTest, EachNotchTurnsOneRowAndTellsTheDelegate) {
 }
 
 TEST(PickerWheelTest, ShowsOnlyWholeRowsAnOddNumberOfThemAroundTheMiddleRow) {
-  Rows rows;
-  PickerView picker;
-  picker.setDataSource(&rows);
-  picker.setDelegate(&rows);
-  picker.show();
-  picker.reloadAllComponents();
+  Wheel wheel;
+  PickerView& picker = wheel.picker;
   for (const int height : {216, 180, 200, 100, 36}) {
     SCOPED_TRACE(height);
     picker.resize(300, height);
@@ -69,6 +81,38 @@ TEST(PickerWheelTest, ShowsOnlyWholeRowsAnOddNumberOfThemAroundTheMiddleRow) {
     const int top = row->mapTo(picker.viewport(), QPoint(0, 0)).y();
     EXPECT_EQ(top, (shown / 2) * picker.rowHeight());
   }
+}
+
+TEST(PickerWheelTest, ALongWheelShowsEachRowItsOwnTextWhereverItTurns) {
+  Wheel wheel(10000);
+  PickerView& picker = wheel.picker;
+  Rows& rows = wheel.rows;
+  const int shown = picker.viewport()->height() / picker.rowHeight();
+  // Far jumps, turns by notches and a drag's settling: the rows in view read as their numbers, in the band its own.
+  auto expectRowsAround = [&](int middle) {
+    EXPECT_EQ(picker.selectedRow(), middle);
+    for (int row = std::max(0, middle - shown / 2); row <= std::min(rows.count - 1, middle + shown / 2); ++row)
+      EXPECT_EQ(textAt(picker, row), QString::number(row)) << row;
+    const int top = picker.viewForRow(middle)->mapTo(picker.viewport(), QPoint(0, 0)).y();
+    EXPECT_EQ(top, (shown / 2) * picker.rowHeight());
+  };
+  expectRowsAround(0);
+  picker.selectRow(5000);
+  expectRowsAround(5000);
+  wheelNotches(picker.viewport(), -3);
+  expectRowsAround(5003);
+  picker.selectRow(9999);
+  expectRowsAround(9999);
+  picker.verticalScrollBar()->setValue(42 * picker.rowHeight() + 5);
+  ASSERT_TRUE(waitUntil([&] { return rows.told.size() == 4; }));
+  expectRowsAround(42);
+  EXPECT_EQ(rows.told, QList<int>({5001, 5002, 5003, 42}));
+
+  // Fewer rows afterwards: the wheel keeps within them and shows theirs.
+  rows.count = 3;
+  picker.reloadAllComponents();
+  expectRowsAround(2);
+  EXPECT_EQ(picker.viewForRow(3), nullptr);
 }
 
 }  // namespace

@@ -3,9 +3,10 @@
 #include <httplib.h>
 
 #include <QTcpServer>
+#include <algorithm>
 
-#include "platform/Config.h"
 #include "Wait.h"
+#include "platform/Config.h"
 
 namespace {
 std::string operationKey(const httplib::Request& req) {
@@ -37,8 +38,13 @@ FakeSite::FakeSite() : server_(std::make_unique<httplib::Server>()) {
     {
       std::lock_guard<std::mutex> lock(mutex_);
       received_.push_back(r);
+      peakInFlight_ = std::max(peakInFlight_, ++inFlight_);
       if (auto it = routes_.find(r.key); it != routes_.end()) route = it->second;
     }
+    const std::shared_ptr<void> served(nullptr, [this](void*) {
+      std::lock_guard<std::mutex> lock(mutex_);
+      --inFlight_;
+    });
     if (!route) {
       res.status = 404;
       res.set_content("<html><body>not found</body></html>", "text/html");
@@ -126,6 +132,12 @@ size_t FakeSite::count(const std::string& key) const { return requests(key).size
 void FakeSite::clearRequests() {
   std::lock_guard<std::mutex> lock(mutex_);
   received_.clear();
+  peakInFlight_ = inFlight_;
+}
+
+size_t FakeSite::peakInFlight() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return peakInFlight_;
 }
 
 bool FakeSite::waitForRequests(size_t n, int timeoutMs) const {

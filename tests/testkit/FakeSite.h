@@ -25,7 +25,7 @@ struct FakeRequest {
   std::string body;
   std::string contentType;
   std::map<std::string, std::string> params;  // decoded query and form fields
-  Json in;                                     // the decoded "in" field parsed as JSON (null when none)
+  Json in;                                    // the decoded "in" field parsed as JSON (null when none)
 };
 
 struct FakeReply {
@@ -35,7 +35,7 @@ struct FakeReply {
   bool noReply = false;   // hold the request until the site stops
   bool cutShort = false;  // break the answer off after its headers: a transfer that failed
   std::string contentType = "application/json; charset=utf-8";
-  std::string binary;    // served instead of body when set (pictures)
+  std::string binary;  // served instead of body when set (pictures)
 };
 
 // A stand-in of the classifieds site on 127.0.0.1 with a free port. Routes are keyed by the operation
@@ -57,7 +57,10 @@ class FakeSite {
   std::vector<FakeRequest> requests() const;
   std::vector<FakeRequest> requests(const std::string& key) const;
   size_t count(const std::string& key) const;
+  // Also starts counting the most requests served at once afresh.
   void clearRequests();
+  // The most requests the site was serving at one moment (from their arrival to their reply).
+  size_t peakInFlight() const;
 
   // Processes Qt events until n requests arrived in all, or the time runs out.
   bool waitForRequests(size_t n, int timeoutMs = 5000) const;
@@ -74,6 +77,8 @@ class FakeSite {
   bool stopping_ = false;
   std::map<std::string, std::function<FakeReply(const FakeRequest&)>> routes_;
   std::vector<FakeRequest> received_;
+  size_t inFlight_ = 0;
+  size_t peakInFlight_ = 0;
 };
 
 // A closed port on 127.0.0.1: requests there get no reply at all.
