@@ -16,6 +16,11 @@ void VCPicGallery::viewDidLoad() {
   setTitle(str_title);
 }
 
+void VCPicGallery::viewDidAppear(bool animated) {
+  ViewController::viewDidAppear(animated);
+  slidShow->setFocus();
+}
+
 void VCPicGallery::setup() {
   pictures_.setTexts(arr_pic);
   pictures_.onMoved = [this](PhotoReel*) { showCounter(); };

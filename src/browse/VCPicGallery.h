@@ -7,7 +7,8 @@
 #include "platform/PhotoReel.h"
 #include "platform/ViewController.h"
 
-// The ad's pictures one at a time, large, moved by swiping only, with a counter such as "3/7" and the ad's title.
+// The ad's pictures one at a time, large, moved by swiping or the arrow keys only, with a counter such as "3/7" and the
+// ad's title.
 class VCPicGallery : public ViewController {
   Q_OBJECT
  public:
@@ -19,6 +20,8 @@ class VCPicGallery : public ViewController {
 
   void loadView() override;
   void viewDidLoad() override;
+  // The slider takes the keys: the arrows move it at once.
+  void viewDidAppear(bool animated) override;
   void setup();
 
   // Outlets.

@@ -73,6 +73,7 @@ void VCSearch::startSearch() {
     PrefSetting::showToast(QStringLiteral("عبارت کوتاه است"));
   } else {
     // The phrase goes as typed; no category and no main filter narrow it.
+    asked_ = phrase;
     search_.send(
         AdListRequest{lm.getAdsURL(), lm.getAdsParms(QStringLiteral(""), QStringLiteral(""), phrase, 1, kMaxAds)});
     loading->startAnimating();
@@ -83,20 +84,29 @@ void VCSearch::startSearch() {
 
 void VCSearch::received(std::vector<Json> ads) {
   loading->stopAnimating();
-  arr_ads.replace(std::move(ads));
-  if (arr_ads.count() == 0) {
+  if (ads.empty()) {
+    hideRows();
     PrefSetting::showToast(QStringLiteral("چیزی پیدا نشد !"));
-    table_view->hide();
-  } else {
-    table_view->show();
+    return;
   }
+  arr_ads.replace(std::move(ads));
+  shown_ = asked_;
+  table_view->show();
 }
 
 void VCSearch::failed() {
   loading->stopAnimating();
-  // Not "nothing found": the site was not heard. What was shown stays.
   qCInfo(lcBrowse) << "search failed";
+  // The rows of another phrase would read as this one's results.
+  if (asked_ != shown_) hideRows();
+  // Not "nothing found": the site was not heard.
   PrefSetting::showToast(QStringLiteral("خطایی رخ داده است"));
+}
+
+void VCSearch::hideRows() {
+  arr_ads.clear();
+  shown_.clear();
+  table_view->hide();
 }
 
 void VCSearch::didSelectRow(TableView* tableView, int row) {

@@ -15,7 +15,8 @@ class BarButtonItem;
 class BusyIndicator;
 
 // The search tab: ads whose title or text holds the phrase, in one list of up to 1000. Only the reply to the latest
-// search is shown; a failed search keeps the rows that were there. It also leads to the new-ad road.
+// search is shown. A failed search of the phrase shown keeps its rows; of another phrase it hides them, so they never
+// read as results of that phrase. It also leads to the new-ad road.
 class VCSearch : public ViewController, public TableViewDelegate {
   Q_OBJECT
  public:
@@ -49,9 +50,13 @@ class VCSearch : public ViewController, public TableViewDelegate {
  private:
   void received(std::vector<Json> ads);
   void failed();
+  void hideRows();
 
   AdRows arr_ads;
   LatestAdRequest search_;
   Json dic_selected_ad;
   LinkMaker lm;
+  // The phrase of the search under way, and the one whose rows are shown (empty for none).
+  QString asked_;
+  QString shown_;
 };

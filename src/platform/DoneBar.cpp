@@ -3,9 +3,13 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QHBoxLayout>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextEdit>
+#include <algorithm>
 
 #include "platform/PlatformText.h"
+#include "platform/TabBar.h"
 
 DoneBar::DoneBar(QWidget* editor) : KeyBar(nullptr), editor_(editor) {
   setObjectName(QStringLiteral("doneBar"));
@@ -23,6 +27,9 @@ DoneBar::DoneBar(QWidget* editor) : KeyBar(nullptr), editor_(editor) {
   connect(done_, &QPushButton::clicked, this, &DoneBar::tapDone);
   hide();
   if (editor) {
+    // A form's text area takes no tab characters: Tab walks on to the next field, as it does from a line.
+    if (auto* area = qobject_cast<QPlainTextEdit*>(editor)) area->setTabChangesFocus(true);
+    if (auto* area = qobject_cast<QTextEdit*>(editor)) area->setTabChangesFocus(true);
     editor->setProperty("doneBar", QVariant::fromValue<QObject*>(this));
     editor->installEventFilter(this);
     connect(editor, &QObject::destroyed, this, &QObject::deleteLater);
@@ -49,13 +56,28 @@ void DoneBar::tapDone() {
 void DoneBar::showOverWindow() {
   QWidget* window = editor_ ? editor_->window() : nullptr;
   if (!window) return;
-  if (parentWidget() != window) setParent(window);
-  setGeometry(0, window->height() - height(), window->width(), height());
+  if (parentWidget() != window) {
+    if (parentWidget()) parentWidget()->removeEventFilter(this);
+    setParent(window);
+    window->installEventFilter(this);
+  }
+  setGeometry(0, footOf(editor_) - height(), window->width(), height());
   show();
   raise();
 }
 
+int DoneBar::footOf(const QWidget* editor) {
+  const QWidget* window = editor->window();
+  int foot = window->height();
+  // The tab bar of the tabs that hold the editor stays in reach: the bar stands right above it.
+  for (const QWidget* above = editor->parentWidget(); above && above != window; above = above->parentWidget())
+    for (const TabBar* tabs : above->findChildren<TabBar*>(Qt::FindDirectChildrenOnly))
+      if (tabs->isVisible()) foot = std::min(foot, tabs->mapTo(window, QPoint(0, 0)).y());
+  return foot;
+}
+
 bool DoneBar::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == parentWidget() && event->type() == QEvent::Resize && isVisible()) showOverWindow();
   if (watched == editor_) {
     if (event->type() == QEvent::FocusIn) {
       showOverWindow();

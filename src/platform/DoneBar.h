@@ -7,8 +7,9 @@
 class QPushButton;
 
 // The bar that stands above the keyboard while a text control is edited: a flexible space, then the Done
-// key. Here it shows at the foot of the control's window while the control has the keyboard focus. Done
-// takes the focus away, which ends editing, and tells the screen.
+// key. Here it shows at the foot of the control's window while the control has the keyboard focus, above the tab bar
+// of the tabs that hold the control, which stays in reach. Done takes the focus away, which ends editing, and tells the
+// screen.
 class DoneBar : public KeyBar {
   Q_OBJECT
  public:
@@ -36,6 +37,8 @@ class DoneBar : public KeyBar {
 
  private:
   void showOverWindow();
+  // Where the bar's foot goes, in the editor's window.
+  static int footOf(const QWidget* editor);
 
   QPointer<QWidget> editor_;
   QPushButton* done_;

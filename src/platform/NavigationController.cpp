@@ -3,6 +3,8 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include "platform/ScreenFocus.h"
+
 NavigationController::NavigationController(ViewController* root, QWidget* parent) : ViewController(parent) {
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
@@ -59,6 +61,8 @@ void NavigationController::popAbove(int index, bool animated) {
   const bool onScreen = isAppeared();
   QList<ViewController*> gone = screens_.mid(index + 1);
   screens_ = screens_.mid(0, index + 1);
+  // The screen that comes back shows before the others go, so the keys go back to where they were in it.
+  ScreenFocus::show(stack_, screens_.last(), ScreenFocus::Landing::FirstControl);
   for (ViewController* screen : gone) {
     screen->disappear();
     stack_->removeWidget(screen);
@@ -78,7 +82,7 @@ void NavigationController::popAbove(int index, bool animated) {
 void NavigationController::showTop() {
   ViewController* top = topViewController();
   if (!top) return;
-  stack_->setCurrentWidget(top);
+  ScreenFocus::show(stack_, top, ScreenFocus::Landing::FirstControl);
   const int n = screens_.size();
   const QString backTitle = n > 1 ? screens_[n - 2]->navigationItem()->title() : QString();
   bar_->showItem(top->navigationItem(), n > 1, backTitle);

@@ -1,8 +1,10 @@
 #include "platform/PhotoReel.h"
 
+#include <QKeyEvent>
 #include <QLoggingCategory>
 
 #include "platform/DelayedCall.h"
+#include "platform/FocusMark.h"
 #include "platform/GestureRecognizer.h"
 #include "platform/ImageLoader.h"
 #include "platform/SwipeGestureRecognizer.h"
@@ -12,6 +14,21 @@
 namespace {
 Q_LOGGING_CATEGORY(lcReel, "tarvex.platform.reel")
 constexpr double kSwipeDuration = 0.25;
+
+// A move by hand (a swipe, an arrow key) runs at the swipe's speed; the reel's own duration comes back after it.
+class AtHandSpeed {
+ public:
+  explicit AtHandSpeed(PhotoReel* reel) : reel_(reel), former_(reel->transitionDuration()) {
+    reel->setTransitionDuration(kSwipeDuration);
+  }
+  ~AtHandSpeed() { reel_->setTransitionDuration(former_); }
+  AtHandSpeed(const AtHandSpeed&) = delete;
+  AtHandSpeed& operator=(const AtHandSpeed&) = delete;
+
+ private:
+  PhotoReel* reel_;
+  double former_;
+};
 }  // namespace
 
 PhotoReel::PhotoReel(QWidget* parent)
@@ -22,6 +39,8 @@ PhotoReel::PhotoReel(QWidget* parent)
   white.setColor(QPalette::Window, Qt::white);
   top_->setPalette(white);
   top_->raise();
+  setFocusPolicy(Qt::StrongFocus);
+  mark_ = new FocusMark(this, this);
 }
 
 void PhotoReel::setDatasource(PhotoReelDataSource* datasource) {
@@ -163,6 +182,7 @@ void PhotoReel::scheduleAdvance() {
 
 void PhotoReel::addGesture(int set) {
   GestureRecognizer::removeAll(this);
+  tapsClick_ = set == SwipesAndClick;
   auto addTap = [this] {
     connect(new TapGestureRecognizer(this), &TapGestureRecognizer::tapped, this, &PhotoReel::tapByHalves);
   };
@@ -181,9 +201,7 @@ void PhotoReel::addGesture(int set) {
       break;
     case SwipesAndClick:
       addSwipes();
-      connect(new TapGestureRecognizer(this), &TapGestureRecognizer::tapped, this, [this] {
-        if (PhotoReelDelegate* d = delegate()) d->slideShowDidClick(this);
-      });
+      connect(new TapGestureRecognizer(this), &TapGestureRecognizer::tapped, this, &PhotoReel::click);
       break;
     case TapByHalvesAndSwipes:
       addTap();
@@ -195,11 +213,13 @@ void PhotoReel::addGesture(int set) {
 }
 
 void PhotoReel::swipe(bool forward) {
-  const double former = transitionDuration_;
-  transitionDuration_ = kSwipeDuration;
+  const AtHandSpeed hand(this);
   forward ? next() : previous();
   if (PhotoReelDelegate* d = delegate()) forward ? d->slideShowDidSwipeLeft(this) : d->slideShowDidSwipeRight(this);
-  transitionDuration_ = former;
+}
+
+void PhotoReel::click() {
+  if (PhotoReelDelegate* d = delegate()) d->slideShowDidClick(this);
 }
 
 void PhotoReel::tapByHalves(QPointF at) {
@@ -213,7 +233,32 @@ QPixmap PhotoReel::imageForPosition(int position) const { return (position == 0 
 
 void PhotoReel::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
+  mark_->setArea(rect());
   if (animating_) return;
   top_->setGeometry(rect());
   bottom_->setGeometry(rect());
+}
+
+void PhotoReel::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right: {
+      const bool towardsReadingEnd = (event->key() == Qt::Key_Right) == (layoutDirection() == Qt::LeftToRight);
+      const AtHandSpeed hand(this);
+      towardsReadingEnd ? next() : previous();
+      break;
+    }
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      if (!tapsClick_ || event->isAutoRepeat()) {
+        QWidget::keyPressEvent(event);
+        return;
+      }
+      click();
+      break;
+    default:
+      QWidget::keyPressEvent(event);
+      return;
+  }
+  event->accept();
 }

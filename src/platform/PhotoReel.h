@@ -8,6 +8,7 @@
 #include "platform/PhotoReelImageView.h"
 
 class DelayedCall;
+class FocusMark;
 
 // A slide show: one picture at a time out of those a data source supplies, moved to the next or the previous one by
 // a fade or a slide, by itself at an interval once started, and by taps and swipes. Two stacked picture views: a
@@ -16,6 +17,9 @@ class DelayedCall;
 // The data source and the delegate are held guarded; every delayed step (the next advance, a did-callback, an
 // animation) belongs to the reel and goes with it. Moves are dropped while the reel is not on screen or a
 // transition runs.
+//
+// With the keyboard focus the arrow keys move it as swipes do: the arrow that points along the reading direction goes
+// to the next picture (right to left, the left arrow); Return is a tap where taps are told as clicks.
 class PhotoReel : public QWidget {
   Q_OBJECT
  public:
@@ -64,6 +68,7 @@ class PhotoReel : public QWidget {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   int count() const;
@@ -75,6 +80,7 @@ class PhotoReel : public QWidget {
   void tellMoved();
   void scheduleAdvance();
   void swipe(bool forward);
+  void click();
   void tapByHalves(QPointF at);
   int durationMs() const { return int(transitionDuration_ * 1000); }
 
@@ -94,4 +100,6 @@ class PhotoReel : public QWidget {
   bool animating_ = false;
   int pendingEnds_ = 0;
   bool movingForward_ = true;
+  bool tapsClick_ = false;
+  FocusMark* mark_;
 };

@@ -22,9 +22,17 @@ StackScrollView::StackScrollView(QWidget* parent) : QScrollArea(parent) {
   column_->addStretch(1);
   content_->installEventFilter(this);
   setWidget(content_);
-  connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+  // Only a scroll the user makes ends editing: a wheel, the bar, the page keys. The scroll that brings the field
+  // reached by Tab into view is the stack's own and must leave that field editing.
+  connect(verticalScrollBar(), &QScrollBar::actionTriggered, this, [this] {
     endEditing();
     emit scrolled();
+  });
+  // The stack itself is no stop for the Tab key (it would hold the focus unseen); its controls are.
+  setFocusPolicy(Qt::NoFocus);
+  // A control that takes the focus, however it came (Tab from outside the stack as well), is scrolled into view.
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+    if (now && content_->isAncestorOf(now)) ensureWidgetVisible(now);
   });
 }
 
@@ -45,6 +53,21 @@ void StackScrollView::addArrangedView(QWidget* view, const QMargins& insets, Qt:
   holders_.append(holder);
   view->show();
   holder->show();
+  orderTabStops();
+}
+
+void StackScrollView::orderTabStops() {
+  // Tab follows the stack from top to bottom, whatever order the views were made in.
+  QWidget* previous = nullptr;
+  for (QWidget* view : arrangedViews()) {
+    QList<QWidget*> stops{view};
+    stops += view->findChildren<QWidget*>();
+    for (QWidget* stop : stops) {
+      if (!(stop->focusPolicy() & Qt::TabFocus) || stop->focusProxy()) continue;
+      if (previous) QWidget::setTabOrder(previous, stop);
+      previous = stop;
+    }
+  }
 }
 
 void StackScrollView::removeArrangedView(QWidget* view) {

@@ -8,7 +8,9 @@ class QVBoxLayout;
 
 // A vertical scroll view that stacks views one under another, top to bottom. Each arranged view has insets
 // around it and a horizontal alignment; it keeps its own width (its fixed width, else its size hint) or fills
-// the width. Scrolling or a tap beside the views ends editing.
+// the width. Tab walks the views' controls in stack order, and a control that takes the focus is scrolled into view. A
+// scroll the user makes or a tap beside the views ends editing; the stack's own scrolls (to show the field that took
+// the focus) do not.
 class StackScrollView : public QScrollArea {
   Q_OBJECT
  public:
@@ -32,6 +34,8 @@ class StackScrollView : public QScrollArea {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void orderTabStops();
+
   QWidget* content_;
   QVBoxLayout* column_;
   QList<QWidget*> holders_;

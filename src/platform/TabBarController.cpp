@@ -3,6 +3,7 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include "platform/ScreenFocus.h"
 #include "platform/TabBarItem.h"
 
 TabBarController::TabBarController(QWidget* parent) : ViewController(parent) {
@@ -64,7 +65,7 @@ void TabBarController::setSelectedIndex(int index) {
   selected_ = index;
   bar_->setSelectedIndex(index);
   ViewController* screen = screens_[index];
-  stack_->setCurrentWidget(screen);
+  ScreenFocus::show(stack_, screen, ScreenFocus::Landing::Screen);
   if (onScreen) {
     screen->beginAppearance(false);
     screen->endAppearance(false);

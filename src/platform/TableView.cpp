@@ -1,13 +1,19 @@
 #include "platform/TableView.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <algorithm>
+
+#include "platform/FocusMark.h"
 
 TableView::TableView(QWidget* parent) : QAbstractScrollArea(parent) {
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setFrameShape(QFrame::NoFrame);
   verticalScrollBar()->setSingleStep(20);
+  mark_ = new FocusMark(this, viewport());
+  // An empty list is no stop for the Tab key; rows make it one.
+  setFocusPolicy(Qt::NoFocus);
 }
 
 void TableView::setRowHeight(int height) {
@@ -31,6 +37,8 @@ void TableView::reloadData() {
     offsets_[row + 1] = offsets_[row] + h;
   }
   for (auto it = selected_.begin(); it != selected_.end();) it = *it >= rows ? selected_.erase(it) : std::next(it);
+  current_ = std::min(current_, rows - 1);
+  setFocusPolicy(rows > 0 ? Qt::StrongFocus : Qt::NoFocus);
   updateScrollRange();
   layoutRows();
 }
@@ -108,9 +116,26 @@ void TableView::tapRow(int row) {
 }
 
 void TableView::setCurrentRow(int row) {
-  if (row < 0 || row >= numberOfRows()) return;
-  current_ = row;
-  scrollToRow(row, ScrollPosition::None);
+  const int rows = numberOfRows();
+  current_ = rows > 0 ? std::clamp(row, 0, rows - 1) : -1;
+  if (current_ >= 0) scrollToRow(current_, ScrollPosition::None);
+  placeFocusMark();
+}
+
+int TableView::rowsInViewFrom(int row) const {
+  const int bottom = offsets_[row] + viewport()->height();
+  int n = 0;
+  while (row + n < numberOfRows() && offsets_[row + n + 1] <= bottom) ++n;
+  return std::max(1, n);
+}
+
+void TableView::placeFocusMark() {
+  QRect area;
+  if (current_ >= 0 && current_ < numberOfRows()) {
+    const int top = offsets_[current_] - verticalScrollBar()->value();
+    area = QRect(0, top, viewport()->width(), offsets_[current_ + 1] - offsets_[current_]) & viewport()->rect();
+  }
+  mark_->setArea(area);
 }
 
 int TableView::rowAt(int y) const {
@@ -173,6 +198,7 @@ void TableView::layoutRows() {
     }
   }
   inLayout_ = false;
+  placeFocusMark();
   if (reloadAgain_) {
     reloadAgain_ = false;
     reloadData();
@@ -199,6 +225,11 @@ void TableView::showEvent(QShowEvent* event) {
 
 void TableView::mousePressEvent(QMouseEvent* event) {
   pressedRow_ = event->button() == Qt::LeftButton ? rowAt(int(event->position().y())) : -1;
+  // The keys go on from the row the pointer chose.
+  if (pressedRow_ >= 0) {
+    current_ = pressedRow_;
+    placeFocusMark();
+  }
   event->accept();
 }
 
@@ -207,4 +238,58 @@ void TableView::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton && row >= 0 && row == pressedRow_) tapRow(row);
   pressedRow_ = -1;
   event->accept();
+}
+
+void TableView::keyPressEvent(QKeyEvent* event) {
+  const int rows = numberOfRows();
+  if (rows == 0) {
+    QAbstractScrollArea::keyPressEvent(event);
+    return;
+  }
+  // Before the first move the keys start from the first row in view.
+  const int from = current_ >= 0 ? current_ : (visible_.isEmpty() ? 0 : visible_.firstKey());
+  const bool fresh = current_ < 0;
+  switch (event->key()) {
+    case Qt::Key_Up:
+      setCurrentRow(fresh ? from : from - 1);
+      break;
+    case Qt::Key_Down:
+      setCurrentRow(fresh ? from : from + 1);
+      break;
+    case Qt::Key_PageUp:
+      setCurrentRow(from - rowsInViewFrom(from));
+      break;
+    case Qt::Key_PageDown:
+      setCurrentRow(from + rowsInViewFrom(from));
+      break;
+    case Qt::Key_Home:
+      setCurrentRow(0);
+      break;
+    case Qt::Key_End:
+      setCurrentRow(rows - 1);
+      break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      // A held key opens the row once.
+      if (!event->isAutoRepeat() && current_ >= 0) tapRow(current_);
+      break;
+    default:
+      QAbstractScrollArea::keyPressEvent(event);
+      return;
+  }
+  event->accept();
+}
+
+void TableView::focusInEvent(QFocusEvent* event) {
+  QAbstractScrollArea::focusInEvent(event);
+  // Reached by the keys, the list marks a row at once; focus given otherwise waits for the first key that moves.
+  if (FocusMark::byKeys(event->reason()) && current_ < 0 && numberOfRows() > 0) {
+    // The selected row when it is in view, else the first row in view.
+    const QList<int> chosen = selectedRows();
+    if (!chosen.isEmpty() && visible_.contains(chosen.first()))
+      current_ = chosen.first();
+    else
+      current_ = visible_.isEmpty() ? 0 : visible_.firstKey();
+  }
+  placeFocusMark();
 }

@@ -11,8 +11,11 @@
 #include "platform/TableViewDataSource.h"
 #include "platform/TableViewDelegate.h"
 
+class FocusMark;
+
 // A one-section list whose row widgets exist only for the rows in view and are reused as the list
-// scrolls, so long lists stay cheap.
+// scrolls, so long lists stay cheap. With the keyboard focus it has a current row, shown by a focus ring once the keys
+// are used: the arrow, page, Home and End keys move it and Return or Enter does what a tap on it does.
 class TableView : public QAbstractScrollArea {
   Q_OBJECT
  public:
@@ -50,7 +53,7 @@ class TableView : public QAbstractScrollArea {
   void tapRow(int row);
 
   // The row the keys act on; -1 for none. Setting it scrolls it into view.
-  int currentRow() const { return current_ < numberOfRows() ? current_ : -1; }
+  int currentRow() const { return current_; }
   void setCurrentRow(int row);
 
  protected:
@@ -59,12 +62,17 @@ class TableView : public QAbstractScrollArea {
   void showEvent(QShowEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
 
  private:
   int rowAt(int y) const;
   void updateScrollRange();
   void layoutRows();
   void recycle(int row);
+  void placeFocusMark();
+  // How many whole rows fit in the view from the given one, at least 1.
+  int rowsInViewFrom(int row) const;
 
   TableViewDataSource* dataSource_ = nullptr;
   TableViewDelegate* delegate_ = nullptr;
@@ -78,4 +86,5 @@ class TableView : public QAbstractScrollArea {
   bool reloadAgain_ = false;
   int pressedRow_ = -1;
   int current_ = -1;
+  FocusMark* mark_;
 };

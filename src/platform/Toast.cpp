@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QTimer>
 
+#include "platform/TextEditing.h"
 #include "platform/Window.h"
 
 namespace {
@@ -63,10 +64,14 @@ void Toast::show() {
   } else {
     setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint);
   }
-  place();
   live().append(this);
+  place();
   QLabel::show();
   raise();
+  // A field that takes the focus while the toast shows is not covered either.
+  connect(qApp, &QApplication::focusChanged, this, [this] {
+    if (coversEditor(geometry())) place();
+  });
   QTimer::singleShot(durationMs_, this, [this] {
     live().removeAll(this);
     hide();
@@ -81,11 +86,12 @@ void Toast::place() {
   const int width = std::min(hostWidth - 40, 340);
   setFixedWidth(std::max(100, width));
   adjustSize();
-  // Below (or, at the bottom, above) the toasts still showing at the same place.
+  // Below (or, at the bottom, above) the toasts at the same place that came before it.
   int offset = 0;
-  for (const auto& other : live())
-    if (other && other != this && other->parentWidget() == host && other->gravity_ == gravity_)
-      offset += other->height() + 8;
+  for (const auto& other : live()) {
+    if (other == this) break;
+    if (other && other->parentWidget() == host && other->gravity_ == gravity_) offset += other->height() + kGap;
+  }
   const int x = (hostWidth - this->width()) / 2;
   int y;
   switch (gravity_) {
@@ -99,7 +105,24 @@ void Toast::place() {
       y = hostHeight - 100 - height() - offset;
       break;
   }
+  if (const QRect field = editorArea(); coversEditor(QRect(x, y, this->width(), height()))) {
+    // Clear of the field being typed in: under it where there is room, else over it.
+    y = field.bottom() + 1 + kGap + offset;
+    if (y + height() > hostHeight) y = std::max(0, field.top() - kGap - height() - offset);
+  }
   move(x, y);
+}
+
+QRect Toast::editorArea() const {
+  QWidget* host = parentWidget();
+  QWidget* editor = TextEditing::editor();
+  if (!host || !editor || !host->isAncestorOf(editor)) return {};
+  return QRect(editor->mapTo(host, QPoint(0, 0)), editor->size());
+}
+
+bool Toast::coversEditor(const QRect& area) const {
+  const QRect field = editorArea();
+  return !field.isEmpty() && area.intersects(field.adjusted(0, -kGap, 0, kGap));
 }
 
 QStringList Toast::shownTexts() { return history(); }

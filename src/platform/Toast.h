@@ -7,7 +7,8 @@
 #include <QStringList>
 
 // A short message over the current window that goes away on its own. Toasts are not queued: each shows
-// at once, under the ones still visible at the same place. Texts are shown as plain text, never markup.
+// at once, under the ones still visible at the same place. Texts are shown as plain text, never markup. A toast never
+// covers the text field the user is typing in: it stands under or over it instead.
 class Toast : public QLabel {
   Q_OBJECT
  public:
@@ -35,6 +36,11 @@ class Toast : public QLabel {
  private:
   void place();
   void restyle();
+  // The text field being typed in, in the host's coordinates; empty when there is none.
+  QRect editorArea() const;
+  bool coversEditor(const QRect& area) const;
+
+  static constexpr int kGap = 8;
 
   int durationMs_;
   int gravity_ = Bottom;

@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "platform/Layouts.h"
+#include "platform/TextEditing.h"
 #include "platform/ViewController.h"
 
 namespace {
@@ -18,6 +19,7 @@ Window::Window() {
   resize(kWidth, kHeight);
   applyLayoutDirection();
   keyWindow() = this;
+  TextEditing::endOnEscapeOrPressOutside();
 }
 
 Window::~Window() {
@@ -65,6 +67,9 @@ void Window::showEvent(QShowEvent* event) {
     root_->beginAppearance(false);
     root_->endAppearance(false);
   }
+  // Unless a screen gave the focus to one of its controls, the window keeps it: activated with no focus, Qt would
+  // hand it to the first control, and a text field there would start editing on its own.
+  if (!focusWidget()) setFocus(Qt::OtherFocusReason);
 }
 
 void Window::resizeEvent(QResizeEvent* event) {

@@ -6,7 +6,7 @@
 class ViewController;
 
 // The application window: phone-sized, holding one root screen, laid out right to left unless the
-// selected language reads left to right.
+// selected language reads left to right. Text editing in it ends on Escape or a press outside the field.
 class Window : public QWidget {
   Q_OBJECT
  public:

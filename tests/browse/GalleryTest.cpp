@@ -6,6 +6,7 @@
 #include "Wait.h"
 #include "browse/VCPicGallery.h"
 #include "platform/ImageLoader.h"
+#include "platform/Window.h"
 
 namespace {
 
@@ -18,6 +19,15 @@ class GalleryTest : public AppFixture {
     showInNavigation(gallery);
     return gallery;
   }
+  // n pictures of the site, each of its own colour.
+  QStringList servePictures(int n) {
+    QStringList urls;
+    for (int i = 0; i < n; ++i) {
+      site.reply("/images/p" + std::to_string(i) + ".png", picture(QColor::fromHsv(i * 40, 200, 200)));
+      urls << site.url() + "/images/p" + QString::number(i) + ".png";
+    }
+    return urls;
+  }
   void swipeLeft() { dragFrom(gallery->slidShow, QPointF(300, 100), QPointF(40, 100)); }
   bool counterIs(const QString& text) {
     return waitUntil([&] { return gallery->lbl_counter->text() == text && !gallery->slidShow->isAnimating(); });
@@ -27,11 +37,7 @@ class GalleryTest : public AppFixture {
 };
 
 TEST_F(GalleryTest, CountsSwipesWithWrapAroundAndNeverMovesByItself) {
-  QStringList pictures;
-  for (int i = 0; i < 7; ++i) {
-    site.reply("/images/p" + std::to_string(i) + ".png", picture(QColor::fromHsv(i * 40, 200, 200)));
-    pictures << site.url() + "/images/p" + QString::number(i) + ".png";
-  }
+  const QStringList pictures = servePictures(7);
   open(pictures);
   EXPECT_EQ(gallery->title(), "آپارتمان نوساز");
   EXPECT_EQ(gallery->lbl_counter->text(), "1/7");
@@ -47,6 +53,21 @@ TEST_F(GalleryTest, CountsSwipesWithWrapAroundAndNeverMovesByItself) {
   open(pictures);
   dragFrom(gallery->slidShow, QPointF(40, 100), QPointF(300, 100));
   ASSERT_TRUE(counterIs("7/7"));
+}
+
+TEST_F(GalleryTest, ArrowKeysMoveItAlongTheReadingDirectionAtOnce) {
+  open(servePictures(3));
+  window->activateWindow();
+  // The slider has the keys as the gallery opens.
+  ASSERT_TRUE(waitUntil([&] { return gallery->slidShow->hasFocus(); }));
+  // Right to left, the next picture lies to the left.
+  ASSERT_EQ(gallery->layoutDirection(), Qt::RightToLeft);
+  pressKey(Qt::Key_Left);
+  ASSERT_TRUE(counterIs("2/3"));
+  pressKey(Qt::Key_Right);
+  ASSERT_TRUE(counterIs("1/3"));
+  pressKey(Qt::Key_Right);
+  ASSERT_TRUE(counterIs("3/3"));
 }
 
 TEST_F(GalleryTest, APictureThatCannotBeHadKeepsItsPlaceAndAnEmptyListCountsNone) {

@@ -177,7 +177,7 @@ TEST_F(FormControlsTest, DoneBarShowsWhileEditingAndItsKeyEndsEditingAndTellsThe
   EXPECT_EQ(done, 1);
 }
 
-TEST_F(FormControlsTest, StackKeepsItsViewsInOrderWithInsetsAndScrollingEndsEditing) {
+TEST_F(FormControlsTest, StackKeepsItsViewsInOrderWithInsetsAndTheUsersScrollEndsEditing) {
   auto* stack = put(new StackScrollView());
   auto* first = new QLabel("first");
   first->setFixedSize(200, 55);
@@ -203,7 +203,6 @@ TEST_F(FormControlsTest, StackKeepsItsViewsInOrderWithInsetsAndScrollingEndsEdit
   QApplication::processEvents();
   const QRect a = first->geometry().translated(first->parentWidget()->pos());
   const QRect b = field->geometry().translated(field->parentWidget()->pos());
-  qWarning() << a << b << first->parentWidget()->geometry() << field->parentWidget()->geometry();
   EXPECT_EQ(a.top(), 20);                                        // inset above
   EXPECT_NEAR(a.center().x(), stack->widget()->width() / 2, 1);  // centred, own width
   EXPECT_EQ(a.width(), 200);
@@ -213,9 +212,53 @@ TEST_F(FormControlsTest, StackKeepsItsViewsInOrderWithInsetsAndScrollingEndsEdit
   ASSERT_TRUE(waitUntil([&] { return field->hasFocus(); }));
   int scrolled = 0;
   QObject::connect(stack, &StackScrollView::scrolled, [&] { ++scrolled; });
+  // A scroll made in code is not the user's.
   stack->verticalScrollBar()->setValue(100);
+  EXPECT_EQ(scrolled, 0);
+  EXPECT_TRUE(field->hasFocus());
+  wheelNotches(stack->viewport(), -1);
+  EXPECT_GT(stack->verticalScrollBar()->value(), 100);
   EXPECT_EQ(scrolled, 1);
   EXPECT_FALSE(field->hasFocus());
+}
+
+TEST_F(FormControlsTest, TabWalksALongStackedFormInStackOrderKeepingTheFocusWithEachCaretInView) {
+  auto* before = put(new QPushButton(QStringLiteral("before")));
+  auto* stack = put(new StackScrollView());
+  // Made in one order and stacked in another, as a form lays out its fixed parts in the window first and stacks them
+  // after the fields it makes later.
+  auto* parts = put(new QWidget());
+  QList<QWidget*> made;
+  for (int i = 0; i < 14; ++i) {
+    QWidget* field = i % 2 ? static_cast<QWidget*>(new QPlainTextEdit()) : new QLineEdit();
+    if (i < 7) field->setParent(parts);
+    field->setFixedSize(300, 90);
+    new DoneBar(field);
+    made << field;
+  }
+  const QList<QWidget*> fields = made.mid(7) + made.mid(0, 7);
+  for (QWidget* field : fields) stack->addArrangedView(field, QMargins(0, 10, 0, 0));
+  ASSERT_TRUE(waitUntil([&] { return stack->widget()->height() > 2 * stack->viewport()->height(); }));
+
+  auto caretInView = [&](QWidget* field) {
+    const QRect caret = field->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    return stack->viewport()->rect().contains(caret.translated(field->mapTo(stack->viewport(), QPoint())));
+  };
+  before->setFocus(Qt::TabFocusReason);
+  for (int i = 0; i < fields.size(); ++i) {
+    SCOPED_TRACE(i);
+    pressKey(Qt::Key_Tab);
+    ASSERT_TRUE(fields[i]->hasFocus());
+    EXPECT_TRUE(caretInView(fields[i]));
+    EXPECT_TRUE(DoneBar::of(fields[i])->isVisible());
+  }
+  EXPECT_GT(stack->verticalScrollBar()->value(), 0);
+
+  // Coming in from outside the stack, the field that takes the focus is scrolled into view too.
+  before->setFocus(Qt::TabFocusReason);
+  pressKey(Qt::Key_Tab);
+  ASSERT_TRUE(fields[0]->hasFocus());
+  EXPECT_TRUE(caretInView(fields[0]));
 }
 
 TEST_F(FormControlsTest, DropDownChooserWritesTheChosenTextAndKnowsItsIndex) {

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QPointer>
 #include <memory>
 
 #include "Input.h"
 #include "Wait.h"
+#include "platform/FocusMark.h"
 #include "platform/PhotoReel.h"
 
 namespace {
@@ -22,9 +24,13 @@ class Pictures : public QObject, public PhotoReelDataSource, public PhotoReelDel
   }
   static QRgb colour(int index) { return QColor::fromHsv((index * 40) % 360, 200, 200).rgb(); }
 
-  void slideShowWillShowNext(PhotoReel* r) override { told << QStringLiteral("willNext %1").arg(r->currentIndex()); }
+  void slideShowWillShowNext(PhotoReel* r) override {
+    told << QStringLiteral("willNext %1").arg(r->currentIndex());
+    durations << r->transitionDuration();
+  }
   void slideShowWillShowPrevious(PhotoReel* r) override {
     told << QStringLiteral("willPrevious %1").arg(r->currentIndex());
+    durations << r->transitionDuration();
   }
   void slideShowDidShowNext(PhotoReel* r) override {
     told << QStringLiteral("didNext %1").arg(r->currentIndex());
@@ -40,6 +46,7 @@ class Pictures : public QObject, public PhotoReelDataSource, public PhotoReelDel
   int n;
   QStringList told;
   QList<qint64> didAt;
+  QList<double> durations;  // of each move as it began
   QElapsedTimer clock;
 };
 
@@ -164,6 +171,58 @@ TEST_F(PhotoReelTest, SwipesFollowTheTypeAtAddingTimeAndTapsMoveByHalvesOrClick)
   ASSERT_TRUE(settled());
   tapAt(reel, QPointF(161, 60));
   EXPECT_EQ(reel->currentIndex(), 1);
+}
+
+// Whether the focus ring shows, as drawn: the reel's very edge unlike the place just inside the ring.
+bool ringShows(PhotoReel& reel) {
+  const QImage drawn = reel.grab().toImage();
+  const int y = drawn.height() / 2;
+  return drawn.pixel(1, y) != drawn.pixel(FocusMark::kWidth + 5, y);
+}
+
+TEST_F(PhotoReelTest, ArrowKeysMoveAlongTheReadingDirectionAsASwipeDoesAndReturnIsATap) {
+  struct Case {
+    Qt::LayoutDirection direction;
+    int key;
+    int index;
+  } cases[] = {
+      {Qt::LeftToRight, Qt::Key_Right, 1},
+      {Qt::LeftToRight, Qt::Key_Left, 2},
+      {Qt::RightToLeft, Qt::Key_Left, 1},
+      {Qt::RightToLeft, Qt::Key_Right, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.index);
+    make(3, PhotoReel::HorizontalSlide, 1.0);
+    reel->addGesture(PhotoReel::SwipesAndClick);
+    reel->setLayoutDirection(c.direction);
+    window->activateWindow();
+    reel->setFocus();
+    ASSERT_TRUE(waitUntil([&] { return reel->hasFocus(); }));
+    EXPECT_FALSE(ringShows(*reel));  // focus given by code shows no ring
+
+    pressKey(c.key);
+    EXPECT_EQ(reel->currentIndex(), c.index);
+    EXPECT_EQ(pictures->durations, QList<double>({0.25}));  // at a hand's speed
+    EXPECT_DOUBLE_EQ(reel->transitionDuration(), 1.0);
+    ASSERT_TRUE(settled());
+    EXPECT_TRUE(ringShows(*reel));
+  }
+  pressKey(Qt::Key_Return);
+  EXPECT_EQ(pictures->told.filter("click"), QStringList({"click 2"}));
+  // A press of the pointer puts the ring away.
+  tapAt(reel, QPointF(60, 60));
+  EXPECT_FALSE(ringShows(*reel));
+
+  // Where a tap moves by halves there is no click to give.
+  make(3, PhotoReel::HorizontalSlide);
+  reel->addGesture(PhotoReel::TapByHalves);
+  window->activateWindow();
+  reel->setFocus();
+  ASSERT_TRUE(waitUntil([&] { return reel->hasFocus(); }));
+  pressKey(Qt::Key_Return);
+  EXPECT_TRUE(pictures->told.filter("click").isEmpty());
+  EXPECT_EQ(reel->currentIndex(), 0);
 }
 
 TEST_F(PhotoReelTest, ReloadWithFewerPicturesClampsTheIndexAndAnEmptySourceShowsNothing) {

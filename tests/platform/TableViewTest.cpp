@@ -2,11 +2,14 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QSet>
 #include <QVBoxLayout>
 
+#include "FocusRing.h"
+#include "Input.h"
 #include "Wait.h"
 #include "platform/BusyIndicator.h"
 #include "platform/NavigationController.h"
@@ -143,6 +146,92 @@ TEST_F(TableViewTest, TappingARowSelectsItAndTellsTheDelegate) {
   EXPECT_EQ(list.selected, QList<int>({2, 4}));
   EXPECT_EQ(table.selectedRows(), QList<int>({4}));
   EXPECT_FALSE(cell->isSelected());
+}
+
+TEST_F(TableViewTest, KeysMoveAMarkedRowAndReturnOpensItAsATapDoes) {
+  table.show();
+  table.reloadData();
+  table.activateWindow();
+  ASSERT_TRUE(waitUntil([&] { return table.isActiveWindow(); }));
+
+  // Focus given by code shows no ring, and Return then opens nothing; the first arrow marks the first row in view.
+  table.setFocus();
+  ASSERT_TRUE(waitUntil([&] { return table.hasFocus(); }));
+  EXPECT_EQ(focusRingsInView(table), 0);
+  pressKey(Qt::Key_Return);
+  EXPECT_TRUE(list.selected.isEmpty());
+  pressKey(Qt::Key_Down);
+  EXPECT_TRUE(focusRingAt(table, 0));
+  pressKey(Qt::Key_Down);
+  pressKey(Qt::Key_Down);
+  EXPECT_TRUE(focusRingAt(table, 2));
+  EXPECT_EQ(focusRingsInView(table), 1);
+  EXPECT_TRUE(list.selected.isEmpty());  // moving opens nothing
+
+  pressKey(Qt::Key_Return);
+  EXPECT_EQ(list.selected, QList<int>({2}));
+  EXPECT_EQ(table.selectedRows(), QList<int>({2}));
+
+  // End goes to the last row, scrolled into view, which asks for the next page as scrolling there would.
+  pressKey(Qt::Key_End);
+  EXPECT_EQ(list.pages, 2);
+  EXPECT_TRUE(focusRingAt(table, 29));
+  pressKey(Qt::Key_End);
+  EXPECT_TRUE(focusRingAt(table, 59));
+  pressKey(Qt::Key_Home);
+  EXPECT_TRUE(focusRingAt(table, 0));
+  pressKey(Qt::Key_Up);  // nothing above the first row
+  EXPECT_TRUE(focusRingAt(table, 0));
+  pressKey(Qt::Key_PageDown);
+  const int paged = table.currentRow();
+  EXPECT_GE(paged, 5);  // a view of 700 holds seven rows of 90
+  EXPECT_TRUE(focusRingAt(table, paged));
+  pressKey(Qt::Key_PageUp);
+  EXPECT_TRUE(focusRingAt(table, 0));
+
+  // The pointer puts the ring away; the keys go on from the row it chose, and Enter opens as Return does.
+  tapAt(table.viewport(), table.cellForRow(3)->geometry().center());
+  EXPECT_EQ(list.selected, QList<int>({2, 3}));
+  EXPECT_EQ(focusRingsInView(table), 0);
+  pressKey(Qt::Key_Down);
+  EXPECT_TRUE(focusRingAt(table, 4));
+  pressKey(Qt::Key_Enter);
+  EXPECT_EQ(list.selected, QList<int>({2, 3, 4}));
+}
+
+TEST_F(TableViewTest, TabReachesAListWithRowsAndMarksARowAtOnce) {
+  QWidget window;
+  auto* column = new QVBoxLayout(&window);
+  auto* before = new QLineEdit();
+  auto* inForm = new TableView();
+  auto* after = new QLineEdit();
+  inForm->setRowHeight(90);
+  inForm->setDataSource(&list);
+  inForm->setDelegate(&list);
+  list.rows = 0;
+  column->addWidget(before);
+  column->addWidget(inForm);
+  column->addWidget(after);
+  window.resize(390, 700);
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(waitUntil([&] { return window.isActiveWindow(); }));
+  inForm->reloadData();
+
+  // An empty list is no stop.
+  before->setFocus(Qt::TabFocusReason);
+  pressKey(Qt::Key_Tab);
+  EXPECT_TRUE(after->hasFocus());
+
+  list.rows = 5;
+  inForm->reloadData();
+  pressKey(Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_TRUE(inForm->hasFocus());
+  EXPECT_TRUE(focusRingAt(*inForm, 0));
+  EXPECT_EQ(focusRingsInView(*inForm), 1);
+  pressKey(Qt::Key_Tab);
+  EXPECT_TRUE(after->hasFocus());
+  EXPECT_EQ(focusRingsInView(*inForm), 0);
 }
 
 // A list screen laid out in a layout file, its outlets filled when it loads.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QLineEdit>
 #include <memory>
 
 #include "Wait.h"
@@ -17,6 +19,9 @@ class ToastTest : public ::testing::Test {
     window = std::make_unique<Window>();
     window->setRootViewController(new ViewController());
     window->show();
+  }
+  void TearDown() override {
+    for (Toast* toast : Toast::visibleToasts()) delete toast;
   }
   std::unique_ptr<Window> window;
 };
@@ -43,6 +48,49 @@ TEST_F(ToastTest, SeveralToastsShowAtOnceAsPlainTextAndGoAway) {
 
   EXPECT_TRUE(waitUntil([] { return Toast::visibleToasts().isEmpty(); }, 2000));
   EXPECT_EQ(Toast::shownTexts().size(), 3);  // the history stays
+}
+
+TEST_F(ToastTest, AToastStandsClearOfTheFieldBeingTypedIn) {
+  auto* field = new QLineEdit(window->rootViewController());
+  window->activateWindow();
+  ASSERT_TRUE(waitUntil([&] { return window->isActiveWindow(); }));
+  const QString text = QStringLiteral(
+      "پیامی بلند که در دو سطر جا می‌گیرد تا جای بیشتری از صفحه بگیرد و بیشتر "
+      "بپوشاند");
+  auto fieldArea = [&] { return QRect(field->mapTo(window.get(), QPoint(0, 0)), field->size()); };
+  auto clear = [&](Toast* toast) {
+    return !toast->geometry().intersects(fieldArea()) && window->rect().contains(toast->geometry());
+  };
+
+  // Fields where the toasts go: under the top's place, over the bottom's, and one too low to go under.
+  struct Case {
+    int fieldTop;
+    int gravity;
+  } cases[] = {{50, Toast::Top}, {700, Toast::Bottom}, {800, Toast::Bottom}, {380, Toast::Center}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fieldTop);
+    field->setGeometry(20, c.fieldTop, 350, 40);
+    field->show();
+    field->setFocus();
+    ASSERT_TRUE(waitUntil([&] { return field->hasFocus(); }));
+    for (int i = 0; i < 2; ++i) {  // a second one stacks with the first, clear of the field too
+      auto* toast = new Toast(text, 5);
+      toast->setGravity(c.gravity);
+      toast->show();
+      EXPECT_TRUE(clear(toast));
+    }
+    for (Toast* toast : Toast::visibleToasts()) delete toast;
+  }
+
+  // A field that takes the focus under a toast showing is uncovered too.
+  field->clearFocus();
+  field->setGeometry(20, 60, 350, 40);
+  auto* toast = new Toast(text, 5);
+  toast->setGravity(Toast::Top);
+  toast->show();
+  ASSERT_FALSE(clear(toast));
+  field->setFocus();
+  EXPECT_TRUE(waitUntil([&] { return clear(toast); }));
 }
 
 TEST(BusyIndicatorTest, ShowsOnlyWhileAnimating) {

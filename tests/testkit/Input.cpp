@@ -1,7 +1,9 @@
 #include "Input.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPointingDevice>
 #include <QTouchEvent>
 #include <QWheelEvent>
@@ -54,4 +56,22 @@ void wheelNotches(QWidget* widget, int notches) {
                       Qt::NoScrollPhase, false);
     QApplication::sendEvent(widget, &event);
   }
+}
+
+void pressKey(int key, Qt::KeyboardModifiers modifiers) {
+  QWidget* focused = QApplication::focusWidget();
+  QPointer<QWidget> target = focused ? focused : QApplication::activeWindow();
+  if (!target) return;
+  // The text a keyboard sends with the key, which text controls read.
+  QString text;
+  if (key == Qt::Key_Tab) text = QStringLiteral("\t");
+  if (key == Qt::Key_Return || key == Qt::Key_Enter) text = QStringLiteral("\r");
+  if (key == Qt::Key_Escape) text = QStringLiteral("\x1b");
+  if (key == Qt::Key_Space) text = QStringLiteral(" ");
+  QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+  QApplication::sendEvent(target, &press);
+  // The key may have closed what it was pressed in.
+  if (!target) return;
+  QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+  QApplication::sendEvent(target, &release);
 }

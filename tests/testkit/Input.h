@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointF>
+#include <Qt>
 
 class QWidget;
 
@@ -13,3 +14,6 @@ void dragFrom(QWidget* widget, QPointF from, QPointF to);
 void touchStroke(QWidget* widget, QPointF from, QPointF to);
 // Mouse wheel notches; positive turns away from the user (up).
 void wheelNotches(QWidget* widget, int notches);
+// A key pressed and let go, delivered where the window system delivers it: to the focus widget (else the active
+// window), passing up to its parents when it ignores the key.
+void pressKey(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
