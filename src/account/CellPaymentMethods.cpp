@@ -1,5 +1,6 @@
 #include "account/CellPaymentMethods.h"
 
+#include "core/AppSetting.h"
 #include "core/PrefSetting.h"
 #include "platform/TableView.h"
 #include "ui_CellPaymentMethods.h"
@@ -12,6 +13,12 @@ CellPaymentMethods::CellPaymentMethods(QWidget* parent) : TableViewCell(kReuseId
   lblTitle = ui.lblTitle;
   imgPic = ui.imgPic;
   lblTitle->setFont(PrefSetting::getFont(20));
+  // The chosen row stands out in the site's action colours, not the system's.
+  AppSetting settings;
+  QPalette p = palette();
+  p.setColor(QPalette::Highlight, settings.getColor(QStringLiteral("clr_act_bg")));
+  p.setColor(QPalette::HighlightedText, settings.getColor(QStringLiteral("clr_act_text")));
+  setPalette(p);
 }
 
 CellPaymentMethods* CellPaymentMethods::dequeue(TableView* table) {

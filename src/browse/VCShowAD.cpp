@@ -43,12 +43,17 @@ void VCShowAD::loadView() {
   lbl_cat = ui.lbl_cat;
   lbl_time = ui.lbl_time;
   content = ui.content;
-  btn_edit = new BarButtonItem(QStringLiteral("ویرایش"), this);
-  btn_sale = new BarButtonItem(QStringLiteral("فروخته شد"), this);
-  btn_remove = new BarButtonItem(QStringLiteral("حذف"), this);
-  // An icon: the bar holds three worded buttons already.
-  btn_upgrade = new BarButtonItem(IconFont::glyph(QStringLiteral("diamond")), this);
-  btn_upgrade->setFont(IconFont::font(18));
+  // Icons, their words kept as tooltip and accessible name: four worded buttons leave the ad's title no room on a
+  // phone's bar.
+  const auto ownerItem = [this](const QString& title, const QString& icon) {
+    auto* item = new BarButtonItem(title, this);
+    item->setIcon(IconFont::icon(icon, Qt::black));
+    return item;
+  };
+  btn_edit = ownerItem(QStringLiteral("ویرایش"), QStringLiteral("pencil"));
+  btn_sale = ownerItem(QStringLiteral("فروخته شد"), QStringLiteral("check-circle"));
+  btn_remove = ownerItem(QStringLiteral("حذف آگهی"), QStringLiteral("trash"));
+  btn_upgrade = ownerItem(QStringLiteral("ارتقای آگهی"), QStringLiteral("diamond"));
   connect(btn_fav, &QPushButton::clicked, this, &VCShowAD::click_fav);
   connect(btn_share, &QPushButton::clicked, this, &VCShowAD::click_share);
   connect(btn_call, &QPushButton::clicked, this, &VCShowAD::click_call);

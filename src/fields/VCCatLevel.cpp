@@ -9,6 +9,10 @@
 #include "platform/BusyIndicator.h"
 #include "platform/TableView.h"
 
+namespace {
+const QString kFailed = QStringLiteral("خطایی رخ داده است");
+}  // namespace
+
 VCCatLevel::VCCatLevel(QWidget* parent) : ViewController(parent) {}
 
 void VCCatLevel::setOutlets(TableView* table, BusyIndicator* busy) {
@@ -48,12 +52,12 @@ void VCCatLevel::onCompleteData(const QByteArray& data, const QString& str_data)
   (void)data;
   qCDebug(lcFields).noquote() << "DATA=" + net::forLog(str_data);
   const Json list = ParseData().toDic(str_data);
-  if (!list.is_array()) {
-    // A reply that is no category list is a failure, not a site without categories.
-    failed();
-    return;
+  if (list.is_array()) {
+    all_.assign(list.begin(), list.end());
+  } else {
+    // A failure, not a site without categories; the rows the screen adds of its own still show.
+    PrefSetting::showToast(kFailed);
   }
-  all_.assign(list.begin(), list.end());
   completeList(all_);
   loading->stopAnimating();
   showLevel();
@@ -66,7 +70,7 @@ void VCCatLevel::onError(int code) {
 
 void VCCatLevel::failed() {
   loading->stopAnimating();
-  PrefSetting::showToast(QStringLiteral("خطایی رخ داده است"));
+  PrefSetting::showToast(kFailed);
 }
 
 void VCCatLevel::showLevel() {
@@ -98,5 +102,7 @@ void VCCatLevel::prepareForSegue(const Segue& segue, QObject* sender) {
   if (!next) return;
   next->setArr_all(all_);
   next->setParentID(selected_id);
+  // Named after the tapped category, as the way back from the screens above it reads.
+  next->setTitle(selected_title);
   prepareLevel(next);
 }

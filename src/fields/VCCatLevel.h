@@ -49,7 +49,7 @@ class VCCatLevel : public ViewController, public GetDataDelegate, public TableVi
  protected:
   // The list and busy indicator of the concrete screen's layout, set in its loadView.
   void setOutlets(TableView* table, BusyIndicator* busy);
-  // Entries the screen adds to the site's list when it arrives.
+  // Entries the screen adds to the site's list when it arrives; to none when the reply is no list.
   virtual void completeList(std::vector<Json>& all) { (void)all; }
   // A category without children was tapped (selected_id and selected_title name it).
   virtual void chooseLeaf() = 0;

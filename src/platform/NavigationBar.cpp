@@ -1,16 +1,24 @@
 #include "platform/NavigationBar.h"
 
-#include <QHBoxLayout>
+#include <QEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QStyle>
 #include <algorithm>
+#include <cmath>
 
 #include "platform/BarButton.h"
 #include "platform/BarButtonAppearance.h"
+#include "platform/IconTint.h"
 #include "platform/StylingBatch.h"
 
 namespace {
 const QMargins kButtonPadding(8, 4, 8, 4);
+// Room between the bar's ends and its buttons.
+constexpr int kEdge = 8;
+// Room between neighbouring buttons, and between the buttons and the title.
+constexpr int kSpacing = 4;
+constexpr QSize kItemIconSize(24, 24);
 
 QIcon backChevron(const QColor& color, bool pointsRight) {
   constexpr int kSide = 44;
@@ -32,24 +40,15 @@ NavigationBar::NavigationBar(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("navigationBar"));
   setAutoFillBackground(true);
   setFixedHeight(44);
-  auto* row = new QHBoxLayout(this);
-  row->setContentsMargins(8, 0, 8, 0);
   back_ = new BarButton(this);
   back_->setObjectName(QStringLiteral("backButton"));
   back_->setCornerRadius(6);
   back_->setPadding(kButtonPadding);
-  back_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   connect(back_, &QToolButton::clicked, this, &NavigationBar::backTapped);
-  left_ = new QHBoxLayout();
-  right_ = new QHBoxLayout();
-  title_ = new QLabel(this);
-  title_->setObjectName(QStringLiteral("navigationTitle"));
-  title_->setAlignment(Qt::AlignCenter);
-  title_->setTextFormat(Qt::PlainText);
-  row->addWidget(back_);
-  row->addLayout(left_);
-  row->addStretch(1);
-  row->addLayout(right_);
+  titleLabel_ = new QLabel(this);
+  titleLabel_->setObjectName(QStringLiteral("navigationTitle"));
+  titleLabel_->setAlignment(Qt::AlignCenter);
+  titleLabel_->setTextFormat(Qt::PlainText);
   connect(&BarButtonAppearance::shared(), &BarButtonAppearance::changed, this, &NavigationBar::rebuild);
   rebuild();
 }
@@ -83,7 +82,7 @@ void NavigationBar::showItem(NavigationItem* item, bool hasBack, const QString& 
 
 QString NavigationBar::titleText() const {
   ensureBuilt();
-  return title_->text();
+  return title_;
 }
 
 QToolButton* NavigationBar::backButton() const {
@@ -93,7 +92,7 @@ QToolButton* NavigationBar::backButton() const {
 
 QList<QToolButton*> NavigationBar::itemButtons() const {
   ensureBuilt();
-  return buttons_;
+  return leftButtons_ + rightButtons_;
 }
 
 void NavigationBar::ensureBuilt() const {
@@ -124,32 +123,85 @@ void NavigationBar::showEvent(QShowEvent* event) {
 
 void NavigationBar::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  placeTitle();
+  layoutBar();
 }
 
-void NavigationBar::placeTitle() {
-  // The title is centred on the whole bar, not on the room between the buttons, and kept clear of them.
-  if (layout()) layout()->activate();
-  int side = 8;
-  QList<QWidget*> beside{back_};
-  for (QToolButton* b : buttons_) beside.append(b);
-  for (const QWidget* w : beside) {
-    if (!w || w->isHidden()) continue;
-    const QRect g = w->geometry();
-    side = std::max(side, g.center().x() < width() / 2 ? g.right() + 1 : width() - g.left());
+void NavigationBar::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  // The chevron points back in the reading direction and the ends swap.
+  if (event->type() == QEvent::LayoutDirectionChange) rebuild();
+}
+
+void NavigationBar::showBackTitle(bool shown) {
+  back_->setText(shown ? backTitle_ : QString());
+  back_->setToolButtonStyle(shown ? Qt::ToolButtonTextBesideIcon : Qt::ToolButtonIconOnly);
+}
+
+void NavigationBar::layoutBar() {
+  // Each end's buttons from the bar's edge inwards: the back button and the left items at the leading end, the right
+  // items at the trailing end with the last one outermost.
+  QList<QToolButton*> leading;
+  if (!back_->isHidden()) leading.append(back_);
+  leading += leftButtons_;
+  QList<QToolButton*> trailing(rightButtons_.crbegin(), rightButtons_.crend());
+  const auto extent = [](const QList<QToolButton*>& row) {
+    int sum = 0;
+    for (const QToolButton* b : row) sum += b->sizeHint().width() + kSpacing;
+    return sum;
+  };
+  const QFontMetricsF metrics(titleLabel_->font());
+  const int wanted = int(std::ceil(metrics.horizontalAdvance(title_)));
+  const auto room = [&] { return width() - 2 * kEdge - extent(leading) - extent(trailing); };
+  if (!back_->isHidden()) {
+    showBackTitle(!backTitle_.isEmpty());
+    if (!backTitle_.isEmpty() && wanted > room()) showBackTitle(false);
   }
-  title_->setGeometry(side, 0, std::max(0, width() - 2 * side), height());
+
+  // Laid out as if left to right, then mirrored for a right-to-left bar.
+  const auto place = [this](QWidget* w, const QRect& logical) {
+    w->setGeometry(QStyle::visualRect(layoutDirection(), rect(), logical));
+  };
+  const auto placeRow = [&](const QList<QToolButton*>& row, bool fromLeft) {
+    int offset = kEdge;
+    for (QToolButton* b : row) {
+      const QSize hint = b->sizeHint();
+      const int h = std::min(hint.height(), height());
+      const int x = fromLeft ? offset : width() - offset - hint.width();
+      place(b, QRect(x, (height() - h) / 2, hint.width(), h));
+      offset += hint.width() + kSpacing;
+    }
+  };
+  placeRow(leading, true);
+  placeRow(trailing, false);
+
+  // Centred on the whole bar where the room allows, else as near the centre as the buttons let it be.
+  const int start = kEdge + extent(leading);
+  const int end = width() - kEdge - extent(trailing);
+  const int shown = std::clamp(wanted, 0, std::max(0, end - start));
+  const int x = std::clamp((width() - shown) / 2, start, std::max(start, end - shown));
+  place(titleLabel_, QRect(x, 0, shown, height()));
+  titleLabel_->setText(shown > 0 ? metrics.elidedText(title_, Qt::ElideRight, shown) : QString());
 }
 
 QToolButton* NavigationBar::makeButton(BarButtonItem* item) {
   auto* button = new BarButton(this);
   button->setCornerRadius(6);
   button->setPadding(kButtonPadding);
-  button->setText(item->title());
-  button->setIcon(item->icon());
-  button->setToolButtonStyle(item->icon().isNull() ? Qt::ToolButtonTextOnly : Qt::ToolButtonIconOnly);
   button->setEnabled(item->isEnabled());
   styleButton(button, item);
+  if (item->icon().isNull()) {
+    button->setText(item->title());
+    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  } else {
+    // An icon in the button's colour stands for the title, which the pointer and assistive tools still get.
+    QColor color = button->textColor().value_or(palette().color(QPalette::ButtonText));
+    if (!item->isEnabled()) color.setAlphaF(0.45f);
+    button->setIconSize(kItemIconSize);
+    button->setIcon(IconTint::tinted(item->icon(), color));
+    button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    button->setToolTip(item->title());
+  }
+  button->setAccessibleName(item->title());
   QPointer<BarButtonItem> guarded(item);
   // Queued: the action may pop the screen and with it this bar's item.
   connect(
@@ -158,7 +210,7 @@ QToolButton* NavigationBar::makeButton(BarButtonItem* item) {
         if (guarded) guarded->trigger();
       },
       Qt::QueuedConnection);
-  buttons_.append(button);
+  button->show();
   return button;
 }
 
@@ -172,29 +224,32 @@ void NavigationBar::rebuild() {
 
 void NavigationBar::rebuildNow() {
   stale_ = false;
-  for (QToolButton* b : buttons_) {
+  for (QToolButton* b : leftButtons_ + rightButtons_) {
     b->hide();
     b->deleteLater();
   }
-  buttons_.clear();
-  title_->setText(item_ ? item_->title() : QString());
-  if (titleFont_) title_->setFont(*titleFont_);
-  QPalette tp = title_->palette();
+  leftButtons_.clear();
+  rightButtons_.clear();
+  title_ = item_ ? item_->title() : QString();
+  if (titleFont_) titleLabel_->setFont(*titleFont_);
+  QPalette tp = titleLabel_->palette();
   if (titleColor_) tp.setColor(QPalette::WindowText, *titleColor_);
-  title_->setPalette(tp);
+  titleLabel_->setPalette(tp);
 
   const bool leftItems = item_ && !item_->leftBarButtonItems().isEmpty();
   const bool showsBack = hasBack_ && !(item_ && item_->hidesBackButton()) && !leftItems;
   back_->setVisible(showsBack);
   // A hidden back button is dressed at the rebuild that shows it; a stack's root never shows one.
   if (showsBack) {
-    back_->setText(backTitle_);
     styleButton(back_, nullptr);
+    // The title may give way to the chevron; it still names where the button leads.
+    back_->setAccessibleName(backTitle_);
     // A chevron in the colour of the back title, pointing back in the reading direction, as on the phone.
     back_->setIcon(backChevron(back_->textColor().value_or(palette().color(QPalette::ButtonText)), isRightToLeft()));
   }
-  if (!item_) return placeTitle();
-  for (BarButtonItem* item : item_->leftBarButtonItems()) left_->addWidget(makeButton(item));
-  for (BarButtonItem* item : item_->rightBarButtonItems()) right_->addWidget(makeButton(item));
-  placeTitle();
+  if (item_) {
+    for (BarButtonItem* item : item_->leftBarButtonItems()) leftButtons_.append(makeButton(item));
+    for (BarButtonItem* item : item_->rightBarButtonItems()) rightButtons_.append(makeButton(item));
+  }
+  layoutBar();
 }

@@ -13,6 +13,7 @@
 #include "platform/NavigationController.h"
 #include "platform/Storyboard.h"
 #include "platform/TableView.h"
+#include "platform/Toast.h"
 
 namespace {
 
@@ -70,6 +71,26 @@ TEST_F(CatFilterTest, CategoryBarChoiceFiltersTheList) {
   chooser()->table_cat->tapRow(2);
   ASSERT_TRUE(waitUntil([&] { return site.count("tarvex_new_get_ads") == 3; }));
   EXPECT_EQ(site.requests("tarvex_new_get_ads")[2].in["filter"], Json::object());
+  EXPECT_EQ(list->lblCat->text(), "همه دستهها");
+}
+
+TEST_F(CatFilterTest, AChosenCategoryCanBeResetWhenTheCategoryListComesBackUnreadable) {
+  registerFieldsScreens(Storyboard::main());
+  PrefSetting().WriteDicKey("selected__main_filter_cat", {{"id", 12}, {"title", "اجاره"}});
+  site.reply("tarvex_GET_ads_cat", "<html>503 Service Unavailable</html>");
+  show();
+  ASSERT_TRUE(listShows(3));
+  EXPECT_EQ(site.requests("tarvex_new_get_ads")[0].in["filter"], Json({{"category", 12}}));
+
+  list->vCatFilter->click();
+  ASSERT_NE(chooser(), nullptr);
+  ASSERT_TRUE(showsRows(chooser(), 1));
+  EXPECT_EQ(Toast::shownTexts(), QStringList({"خطایی رخ داده است"}));
+  chooser()->table_cat->tapRow(0);
+
+  EXPECT_EQ(nav->topViewController(), list);
+  ASSERT_TRUE(waitUntil([&] { return site.count("tarvex_new_get_ads") == 2; }));
+  EXPECT_EQ(site.requests("tarvex_new_get_ads")[1].in["filter"], Json::object());
   EXPECT_EQ(list->lblCat->text(), "همه دستهها");
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QToolButton>
 #include <QVariant>
 
 #include "AppFixture.h"
@@ -105,6 +106,7 @@ TEST_F(CatTest, BrowserWalksTheTreeWithIconsAndALeafOpensItsAdList) {
   ASSERT_NE(level, nullptr);
   ASSERT_NE(level, top);
   EXPECT_EQ(names(level), QStringList({"فروش", "اجاره"}));
+  EXPECT_EQ(nav->navigationBar()->titleText(), "املاک");
   EXPECT_EQ(site.count("tarvex_GET_ads_cat"), 1u);
   // The top level shows the application's name where a deeper level has its way back.
   EXPECT_EQ(top->navigationItem()->leftBarButtonItem(), top->btn_appname);
@@ -115,6 +117,8 @@ TEST_F(CatTest, BrowserWalksTheTreeWithIconsAndALeafOpensItsAdList) {
   ASSERT_NE(list, nullptr);
   EXPECT_EQ(list->cat_id(), 12);
   EXPECT_EQ(nav->navigationBar()->titleText(), "اجاره");
+  // The way back names the level it leads to.
+  EXPECT_EQ(nav->navigationBar()->backButton()->text(), "املاک");
   ASSERT_TRUE(waitUntil([&] { return list->tableview->numberOfRows() == 3; }));
   EXPECT_EQ(site.requests("tarvex_GET_ads")[0].in["filter"]["category"], "12");
 }

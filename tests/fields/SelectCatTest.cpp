@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QToolButton>
 #include <QVariant>
 
 #include "AppFixture.h"
@@ -95,6 +96,7 @@ TEST_F(SelectCatTest, DeeperLevelAsksNothingAndItsLeafBecomesTheFilter) {
   ASSERT_NE(level, chooser);
   ASSERT_NE(level, nullptr);
   EXPECT_EQ(level->callType(), VCSelectCat::kMainFilter);
+  EXPECT_EQ(nav->navigationBar()->titleText(), "املاک");
   EXPECT_EQ(rowTexts(level), QStringList({"فروش", "اجاره"}));
   EXPECT_FALSE(level->loading->isAnimating());
 
@@ -129,6 +131,8 @@ TEST_F(SelectCatTest, NewAdUseOpensTheFormOfTheLeafOrRefusesOneWithout) {
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->property("cat_id").toInt(), 12);
     EXPECT_TRUE(form->property("arr_fields").value<FieldDefs>().empty());
+    // The way back names the level below, titled after the category tapped to reach it.
+    EXPECT_EQ(nav->navigationBar()->backButton()->text(), "املاک");
     nav->popToViewController(chooser, false);
 
     chooser->table_cat->tapRow(2);
@@ -174,18 +178,40 @@ TEST_F(SelectCatTest, RowsShowPerCategoryPricesOnlyWhenTheSiteChargesPerCategory
   }
 }
 
-TEST_F(SelectCatTest, FailedCategoryListIsToldAndTheChooserCanBeLeft) {
-  for (bool noSite : {false, true}) {
-    SCOPED_TRACE(noSite);
+TEST_F(SelectCatTest, FailedCategoryListIsToldAndTheFilterUseStillOffersAllCategories) {
+  struct Case {
+    const char* reply;  // nullptr: no site answers
+    int use;
+    QStringList rows;
+  };
+  const QStringList all = {"همه دستهها"};
+  const Case cases[] = {
+      {"<html>busy</html>", VCSelectCat::kMainFilter, all},
+      {R"({"cats": []})", VCSelectCat::kMainFilter, all},
+      {"<html>busy</html>", VCSelectCat::kNewAD, {}},
+      {nullptr, VCSelectCat::kMainFilter, {}},
+      {nullptr, VCSelectCat::kNewAD, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.reply ? c.reply : "no site") + " " + std::to_string(c.use));
     Toast::clearShownTexts();
-    site.reply("tarvex_GET_ads_cat", "<html>busy</html>");
-    if (noSite) Config::setSiteUrl(closedSiteUrl());
-    VCSelectCat* chooser = open(VCSelectCat::kMainFilter);
+    site.install();
+    if (c.reply)
+      site.reply("tarvex_GET_ads_cat", c.reply);
+    else
+      Config::setSiteUrl(closedSiteUrl());
+    VCSelectCat* chooser = open(c.use);
     ASSERT_TRUE(waitUntil([] { return !Toast::shownTexts().isEmpty(); }));
     EXPECT_EQ(Toast::shownTexts(), QStringList({"خطایی رخ داده است"}));
     EXPECT_FALSE(chooser->loading->isAnimating());
-    EXPECT_EQ(chooser->table_cat->numberOfRows(), 0);
-    EXPECT_TRUE(nav->popViewController(false));
+    EXPECT_EQ(rowTexts(chooser), c.rows);
+    if (c.rows.isEmpty()) {
+      EXPECT_TRUE(nav->popViewController(false));
+      continue;
+    }
+    chooser->table_cat->tapRow(0);
+    EXPECT_EQ(nav->topViewController(), root);
+    EXPECT_EQ(storedChoice(), R"({"id":-1,"title":"همه دستهها"})");
   }
 }
 

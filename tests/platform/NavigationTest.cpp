@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <QHash>
+#include <QLabel>
 #include <QLayout>
 #include <QPointer>
 #include <QToolButton>
@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "FakeSite.h"
+#include "Pictures.h"
 #include "Screens.h"
 #include "Wait.h"
 #include "net/GetData.h"
@@ -198,21 +199,6 @@ TEST_F(NavigationTest, TabsSwitchScreensAndKeepEachStack) {
   EXPECT_EQ(tabs->selectedIndex(), 0);
 }
 
-// The colour most of the picture has.
-QColor dominant(const QImage& image) {
-  QHash<QRgb, int> counts;
-  for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x) ++counts[image.pixel(x, y) | 0xff000000];
-  QRgb best = 0;
-  int most = -1;
-  for (auto it = counts.begin(); it != counts.end(); ++it)
-    if (it.value() > most) {
-      most = it.value();
-      best = it.key();
-    }
-  return QColor::fromRgb(best);
-}
-
 // The contrast ratio of two colours (1 to 21).
 double contrast(const QColor& a, const QColor& b) {
   const auto luminance = [](const QColor& c) {
@@ -240,6 +226,131 @@ TEST_F(NavigationTest, BarButtonsKeepTheirTextReadableUnderThePointerAndWhenPres
     const QImage shot = bar->grab(button->geometry()).toImage();
     EXPECT_GE(contrast(dominant(shot), Qt::white), 3.0);
   }
+}
+
+// Title pixels: the title is drawn in green on a red bar, the buttons in white.
+bool titleColoured(const QColor& c) { return c.green() > c.red() + 60 && c.green() > c.blue() + 60; }
+
+// A shortened text without its ellipsis, and without the joiner that keeps a Persian letter joined to it.
+QString withoutEllipsis(QString text) {
+  if (text.endsWith(QChar(0x2026))) text.chop(1);
+  if (text.endsWith(QChar(0x200d))) text.chop(1);
+  return text;
+}
+
+int titlePixels(const QImage& image, const QRect& area) {
+  int n = 0;
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x)
+      if (titleColoured(image.pixelColor(x, y))) ++n;
+  return n;
+}
+
+TEST_F(NavigationTest, TitleIsWholeWhenItFitsElseTheBackTitleGivesWayFirstThenTheTitleIsShortenedAtItsEnd) {
+  const QString longTitle =
+      "آپارتمان دو خوابه نوساز با پارکینگ و انباری در بهترین نقطه شهر، فوری و با قیمت مناسب برای خریدار";
+  const QString longBack = "همه آگهی های دسته املاک و مستغلات در شهر تهران و حومه";
+  struct Case {
+    const char* name;
+    QString below;  // the title of the screen below: the back button's
+    QString title;
+    int items;       // icon buttons at the trailing end
+    bool backTitle;  // the back button keeps its title
+    bool whole;      // the title shows whole
+  };
+  const Case cases[] = {
+      {"both fit", "آگهی ها", "آگهی 42", 0, true, true},
+      {"both fit beside buttons", "آگهی ها", "آگهی 42", 4, true, true},
+      {"long back title", longBack, "فروش آپارتمان", 0, false, true},
+      {"long title", "آگهی ها", longTitle, 0, false, false},
+      {"long title beside buttons", "آگهی های من", longTitle, 4, false, false},
+      {"long English title", "Favourites", "A flat with two bedrooms, parking and a store room, sold at once", 2, false,
+       false},
+  };
+  QPixmap glyph(24, 24);
+  glyph.fill(Qt::black);
+  QFont titleFont;
+  titleFont.setPointSize(17);
+  for (const Qt::LayoutDirection direction : {Qt::RightToLeft, Qt::LeftToRight}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + (direction == Qt::RightToLeft ? ", right to left" : ", left to right"));
+      window = std::make_unique<Window>();
+      window->setLayoutDirection(direction);
+      BarButtonAppearance::shared().setColor(Qt::white);
+      NavigationController* nav = showStack(new LoggingScreen(c.below));
+      NavigationBar* bar = nav->navigationBar();
+      bar->setBarTintColor(QColor("#d32f2f"));
+      bar->setTitleTextAttributes(QColor("#00e000"), titleFont);
+      auto* top = new LoggingScreen(c.title);
+      QList<BarButtonItem*> items;
+      for (int i = 0; i < c.items; ++i) items << new BarButtonItem(QIcon(glyph), top);
+      top->navigationItem()->setRightBarButtonItems(items);
+      nav->pushViewController(top, false);
+      ASSERT_EQ(bar->width(), 390);
+
+      auto* title = bar->findChild<QLabel*>("navigationTitle");
+      ASSERT_NE(title, nullptr);
+      QToolButton* back = bar->backButton();
+      EXPECT_EQ(back->text(), c.backTitle ? c.below : QString());
+      EXPECT_FALSE(back->icon().isNull());  // the chevron stays
+      EXPECT_EQ(bar->titleText(), c.title);
+      if (c.whole) {
+        EXPECT_EQ(title->text(), c.title);
+      } else {
+        // Shortened at its end: its start stays, then the ellipsis.
+        EXPECT_TRUE(title->text().endsWith(QChar(0x2026))) << title->text().toStdString();
+        EXPECT_GT(title->text().size(), 10);
+        EXPECT_TRUE(c.title.startsWith(withoutEllipsis(title->text()))) << title->text().toStdString();
+      }
+      EXPECT_LE(QFontMetrics(title->font()).horizontalAdvance(title->text()), title->width());
+      if (c.whole && c.backTitle && c.items == 0) {
+        EXPECT_NEAR(title->geometry().center().x(), bar->width() / 2, 1);
+      }
+
+      // Every button whole inside the bar, and no title pixel on any of them.
+      const QImage shot = bar->grab().toImage();
+      QList<QToolButton*> buttons = bar->itemButtons();
+      buttons << back;
+      QRect buttonsArea;
+      for (QToolButton* b : buttons) {
+        EXPECT_TRUE(bar->rect().contains(b->geometry()));
+        EXPECT_GE(b->width(), b->sizeHint().width());
+        EXPECT_FALSE(b->geometry().intersects(title->geometry()));
+        EXPECT_EQ(titlePixels(shot, b->geometry()), 0);
+      }
+      EXPECT_GT(titlePixels(shot, title->geometry()), 0);
+    }
+  }
+}
+
+TEST_F(NavigationTest, AWiderBarGivesTheBackButtonItsTitleAgain) {
+  const QString longBack = "همه آگهی های دسته املاک و مستغلات در شهر تهران و حومه";
+  NavigationController* nav = showStack(new LoggingScreen(longBack));
+  nav->pushViewController(new LoggingScreen("فروش آپارتمان"), false);
+  NavigationBar* bar = nav->navigationBar();
+  EXPECT_TRUE(bar->backButton()->text().isEmpty());
+  EXPECT_EQ(bar->backButton()->accessibleName(), longBack);
+  window->resize(1000, 844);
+  EXPECT_EQ(bar->backButton()->text(), longBack);
+  EXPECT_EQ(bar->findChild<QLabel*>("navigationTitle")->text(), "فروش آپارتمان");
+}
+
+TEST_F(NavigationTest, AnIconButtonTellsItsTitleAsTooltipAndAccessibleNameAndShowsTheIconInTheButtonColour) {
+  auto* a = new LoggingScreen("A");
+  QPixmap glyph(24, 24);
+  glyph.fill(Qt::black);
+  auto* remove = new BarButtonItem("حذف آگهی", a);
+  remove->setIcon(QIcon(glyph));
+  a->navigationItem()->setRightBarButtonItem(remove);
+  BarButtonAppearance::shared().setColor(QColor("#fafafa"));
+  NavigationController* nav = showStack(a);
+  QToolButton* button = nav->navigationBar()->itemButtons().value(0);
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(button->toolButtonStyle(), Qt::ToolButtonIconOnly);
+  EXPECT_EQ(button->toolTip(), "حذف آگهی");
+  EXPECT_EQ(button->accessibleName(), "حذف آگهی");
+  const QImage icon = button->icon().pixmap(button->iconSize()).toImage();
+  EXPECT_EQ(icon.pixelColor(icon.width() / 2, icon.height() / 2).rgb(), QColor("#fafafa").rgb());
 }
 
 TEST_F(NavigationTest, TabBarCanLeadWithItsLastTabInEitherDirectionAndTintsTheSelectedOne) {

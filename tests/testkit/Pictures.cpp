@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QByteArray>
+#include <QHash>
 #include <QImage>
 
 std::string pngBytes(QColor color, QSize size) {
@@ -20,4 +21,18 @@ FakeReply picture(QColor color, int delayMs, QSize size) {
   r.contentType = "image/png";
   r.delayMs = delayMs;
   return r;
+}
+
+QColor dominant(const QImage& image) {
+  QHash<QRgb, int> counts;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) ++counts[image.pixel(x, y) | 0xff000000];
+  QRgb best = 0;
+  int most = -1;
+  for (auto it = counts.begin(); it != counts.end(); ++it)
+    if (it.value() > most) {
+      most = it.value();
+      best = it.key();
+    }
+  return QColor::fromRgb(best);
 }
