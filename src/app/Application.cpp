@@ -4,6 +4,7 @@
 
 #include "app/AppDelegate.h"
 #include "app/MainStoryboard.h"
+#include "core/PrefSetting.h"
 #include "core/UserSetting.h"
 #include "platform/Files.h"
 #include "platform/Storyboard.h"
@@ -14,12 +15,18 @@
 
 namespace Application {
 
+namespace {
+constexpr int kFileDialogFontSize = 12;
+}  // namespace
+
 void prepare(QApplication& app) {
   app.setApplicationName(QStringLiteral("tarvex"));
   app.setOrganizationName(QStringLiteral("tarvex"));
   app.setLayoutDirection(Qt::RightToLeft);
   for (const char* font : {"Vazirmatn-Light.ttf", "fontawesome-webfont.ttf"})
     SystemFacts::addFont(Files::resource(QString::fromLatin1(font)));
+  // Qt's own file dialog (the photo picker) speaks in the application's font like the screens around it.
+  QApplication::setFont(PrefSetting::getFont(kFileDialogFontSize), "QFileDialog");
 }
 
 int run(int argc, char** argv) {
