@@ -21,13 +21,14 @@ class FakePhotoPicker : public PhotoPicker {
     choose();
     waitUntil([&] { return !PhotoPicker::isReading(screen); }, 30000);
   }
-  // The user picks the file's picture; it is read while the caller goes on.
-  void choose() {
+  // The user picks the file's picture, or the file at the path; it is read while the caller goes on.
+  void choose(QString path = {}) {
     if (!chosen_ || !screen_) return;
-    const QString path = folder_.filePath(QStringLiteral("picked-%1").arg(openings));
-    QFile out(path);
-    if (out.open(QIODevice::WriteOnly)) out.write(file);
-    out.close();
+    if (path.isEmpty()) {
+      path = folder_.filePath(QStringLiteral("picked-%1").arg(openings));
+      QFile out(path);
+      if (out.open(QIODevice::WriteOnly)) out.write(file);
+    }
     auto chosen = std::move(chosen_);
     chosen_ = nullptr;
     chosen(path);
