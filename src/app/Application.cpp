@@ -7,6 +7,7 @@
 #include "core/PrefSetting.h"
 #include "core/UserSetting.h"
 #include "platform/Files.h"
+#include "platform/Rendering.h"
 #include "platform/Storyboard.h"
 #include "platform/SystemFacts.h"
 #include "platform/ViewController.h"
@@ -31,8 +32,8 @@ void prepare(QApplication& app) {
 
 int run(int argc, char** argv) {
   WebViewProfile::prepareProcess();
-  QApplication app(argc, argv);
-  prepare(app);
+  const std::unique_ptr<QApplication> app = Rendering::makeApplication(argc, argv);
+  prepare(*app);
   UserSetting::loadSecrets();
   AppDelegate delegate;
   delegate.didFinishLaunchingWithOptions({});
@@ -43,8 +44,8 @@ int run(int argc, char** argv) {
   delegate.window = window;
   window->makeKeyAndVisible();
 
-  QObject::connect(&app, &QApplication::aboutToQuit, [&delegate] { delegate.applicationWillTerminate(); });
-  const int rc = app.exec();
+  QObject::connect(app.get(), &QApplication::aboutToQuit, [&delegate] { delegate.applicationWillTerminate(); });
+  const int rc = app->exec();
   delete window;
   return rc;
 }
