@@ -262,8 +262,11 @@ std::pair<int, int> inkColumns(const QImage& image, QRect band, const std::funct
   return columns;
 }
 
+// A row's width in a list that shows its scroll bar.
+constexpr int kBesideScrollBar = 378;
+
 TEST_F(CellAdsTest, SoldMarkKeepsClearOfTheTimeInEitherDirection) {
-  const auto red = [](QColor c) { return c.red() > 150 && c.red() - c.green() > 80; };
+  const auto red = [](QColor c) { return c.red() > 150 && c.green() < 110 && c.blue() < 110; };
   const auto grey = [](QColor c) { return std::abs(c.red() - c.blue()) < 12 && c.red() < 180; };
   struct Case {
     const char* dir;
@@ -274,11 +277,12 @@ TEST_F(CellAdsTest, SoldMarkKeepsClearOfTheTimeInEitherDirection) {
     if (c.englishTime) m_ml_Setting().setLang("en", 2, "ltr");
     UserDefaults::standard().set("selected_lang_dir", Json(c.dir));
     CellAds cell;
-    cell.resize(390, CellAds::kRowHeight);
+    cell.resize(kBesideScrollBar, CellAds::kRowHeight);
     CellAdsOptions options;
     options.translateTime = c.englishTime;
-    cell.fill(ad({{"sold", 1}, {"post_date", sitedocs::postDate(QDateTime::currentDateTime().addDays(-40))}}), 0,
-              options);
+    const Json soldAndFeatured =
+        ad({{"sold", 1}, {"sticky", 1}, {"post_date", sitedocs::postDate(QDateTime::currentDateTime().addDays(-40))}});
+    cell.fill(soldAndFeatured, 0, options);
     cell.show();
     ASSERT_TRUE(shown(cell.lbl_sold));
     const QImage drawn = cell.grab().toImage();
@@ -289,6 +293,13 @@ TEST_F(CellAdsTest, SoldMarkKeepsClearOfTheTimeInEitherDirection) {
     ASSERT_GE(sold.first, 0);
     const int gap = time.second < sold.first ? sold.first - time.second : time.first - sold.second;
     EXPECT_GE(gap, 10) << "time " << time.first << "-" << time.second << ", sold " << sold.first << "-" << sold.second;
+    // Both whole inside the row's margins, beside the picture.
+    const QRect picture = cell.img->geometry().translated(cell.img->parentWidget()->mapTo(&cell, QPoint()));
+    for (const auto& ink : {time, sold}) {
+      EXPECT_GE(ink.first, 10);
+      EXPECT_LE(ink.second, cell.width() - 10);
+      EXPECT_TRUE(ink.second < picture.left() || ink.first > picture.right());
+    }
     m_ml_Setting().setLang("fa", 1, "rtl");
   }
 }
@@ -300,7 +311,7 @@ TEST_F(CellAdsTest, FeaturedRowShowsItsTitleAsWholeAsAPlainRowDoes) {
     CellAds plain;
     CellAds featured;
     for (CellAds* cell : {&plain, &featured}) {
-      cell->resize(390, CellAds::kRowHeight);
+      cell->resize(kBesideScrollBar, CellAds::kRowHeight);
       cell->show();
     }
     // The longest title of a few words more at a time that a plain row shows whole.
@@ -317,6 +328,11 @@ TEST_F(CellAdsTest, FeaturedRowShowsItsTitleAsWholeAsAPlainRowDoes) {
     ASSERT_GT(title.size(), std::string("آگهی آزمایشی شماره").size());
     EXPECT_TRUE(shows(featured, title, 1));
     EXPECT_TRUE(shown(featured.lbl_vip));
+    // The star lies on the picture.
+    const QRect star =
+        featured.lbl_vip->geometry().translated(featured.lbl_vip->parentWidget()->mapTo(&featured, QPoint()));
+    const QRect picture = featured.img->geometry().translated(featured.img->parentWidget()->mapTo(&featured, QPoint()));
+    EXPECT_TRUE(picture.contains(star));
     // What does not fit is cut short at its end in both.
     EXPECT_FALSE(shows(featured, longer, 1));
     EXPECT_TRUE(featured.lbl_title->text().endsWith(QChar(0x2026)));
