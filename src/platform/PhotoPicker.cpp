@@ -128,6 +128,10 @@ void FileDialogPhotoPicker::chooseFile(QWidget* screen, std::function<void(const
   auto* dialog = new QFileDialog(window);
   // A system dialog would keep its own size, language and font.
   dialog->setOption(QFileDialog::DontUseNativeDialog);
+  // The patterns, written left to right in a right-to-left line, come out scrambled; the name says enough.
+  dialog->setOption(QFileDialog::HideNameFilterDetails);
+  // Names alone suit a window as narrow as a phone; the details are a tap away.
+  dialog->setViewMode(QFileDialog::List);
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   dialog->setFileMode(QFileDialog::ExistingFile);
   dialog->setProxyModel(new LocalizedFileDetails(QtTranslations::interfaceLocale(), dialog));

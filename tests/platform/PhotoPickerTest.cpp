@@ -228,11 +228,11 @@ TEST_F(FileDialogTest, DialogLiesWithinTheWindowInTheInterfaceLanguageAndTheAppF
     const char* slug;
     const char* dir;
     const char* lookIn;  // nullptr: not Qt's English
-    const char* filterStart;
+    const char* filter;
     Qt::LayoutDirection direction;
   };
-  for (const Case& c : {Case{"fa", "rtl", nullptr, "تصاویر (", Qt::RightToLeft},
-                        Case{"en", "ltr", "Look in:", "Pictures (", Qt::LeftToRight}}) {
+  for (const Case& c : {Case{"fa", "rtl", nullptr, "تصاویر", Qt::RightToLeft},
+                        Case{"en", "ltr", "Look in:", "Pictures", Qt::LeftToRight}}) {
     SCOPED_TRACE(c.slug);
     QFileDialog* dialog = open(c.slug, c.dir);
     ASSERT_NE(dialog, nullptr);
@@ -252,7 +252,7 @@ TEST_F(FileDialogTest, DialogLiesWithinTheWindowInTheInterfaceLanguageAndTheAppF
       EXPECT_NE(lookIn, "Look in:");
       EXPECT_TRUE(lookIn.front().script() == QChar::Script_Arabic) << lookIn.toStdString();
     }
-    EXPECT_TRUE(dialog->findChild<QComboBox*>("fileTypeCombo")->currentText().startsWith(c.filterStart));
+    EXPECT_EQ(dialog->findChild<QComboBox*>("fileTypeCombo")->currentText(), c.filter);
     EXPECT_EQ(dialog->layoutDirection(), c.direction);
 
     // The application's font, down to the file name field.
