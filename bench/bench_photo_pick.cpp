@@ -8,14 +8,13 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
-#include <QPainter>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <ctime>
 #include <functional>
 
 #include "FakeSite.h"
+#include "Photo.h"
 #include "PhotoPickerDouble.h"
 #include "SiteDocs.h"
 #include "Wait.h"
@@ -31,23 +30,6 @@ namespace {
 
 void quiet(QtMsgType, const QMessageLogContext&, const QString&) {}
 
-// A photo-like picture: gradients with noise, so the JPEG is not trivially small or quick to decode.
-QByteArray photoJpeg() {
-  QImage image(4000, 3000, QImage::Format_RGB32);
-  QPainter painter(&image);
-  QLinearGradient gradient(0, 0, 4000, 3000);
-  gradient.setColorAt(0, QColor(30, 90, 160));
-  gradient.setColorAt(1, QColor(220, 180, 90));
-  painter.fillRect(image.rect(), gradient);
-  painter.end();
-  QRandomGenerator random(7);
-  for (int y = 0; y < image.height(); ++y) {
-    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-    for (int x = 0; x < image.width(); ++x) line[x] ^= random.bounded(0x101010);
-  }
-  return ImageEncoder::jpeg(image, 0.9);
-}
-
 struct Setup {
   FakeSite site;
   QTemporaryDir folder;
@@ -61,7 +43,7 @@ struct Setup {
     path = folder.filePath(QStringLiteral("photo.jpg"));
     QFile out(path);
     out.open(QIODevice::WriteOnly);
-    out.write(photoJpeg());
+    out.write(ImageEncoder::jpeg(photo(), 0.9));
   }
 };
 
