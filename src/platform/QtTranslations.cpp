@@ -2,8 +2,8 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QPointer>
 #include <QTranslator>
-#include <memory>
 
 #include "platform/Json.h"
 #include "platform/UserDefaults.h"
@@ -16,15 +16,15 @@ QLocale interfaceLocale() {
 }
 
 void useInterfaceLanguage() {
-  static std::unique_ptr<QTranslator> installed;
+  static QPointer<QTranslator> installed;
   const QLocale locale = interfaceLocale();
   if (installed && installed->objectName() == locale.name()) return;
-  if (installed) QCoreApplication::removeTranslator(installed.get());
-  installed = std::make_unique<QTranslator>();
+  delete installed;  // takes itself out of the application
+  installed = new QTranslator(QCoreApplication::instance());
   installed->setObjectName(locale.name());
   if (installed->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-    QCoreApplication::installTranslator(installed.get());
+    QCoreApplication::installTranslator(installed);
 }
 
 }  // namespace QtTranslations
