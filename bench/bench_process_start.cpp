@@ -15,6 +15,7 @@
 #include <QUrl>
 #include <algorithm>
 #include <atomic>
+#include <functional>
 #include <map>
 #include <thread>
 #include <vector>
@@ -122,74 +123,66 @@ double median(std::vector<double> values) {
   return values.empty() ? 0 : values[values.size() / 2];
 }
 
-std::map<std::string, double>& medians() {
-  static std::map<std::string, double> m;
-  return m;
-}
+bool printedShown(QProcess& process) { return process.readAllStandardOutput().contains("shown"); }
+bool listAsked(QProcess&) { return site().listAsked(); }
 
-void timeStarts(benchmark::State& state, const std::string& name, const Program& program,
-                const std::function<bool(QProcess&)>& shown, const std::function<void()>& before = {}) {
+struct Contender {
+  const char* name;
+  Program program;
+  std::function<bool(QProcess&)> shown;
+  std::vector<double> times;
+};
+
+// The four programs take turns, in a turning order, so that a change in the machine's load falls on all alike.
+void BM_ProcessStartToFirstFrame(benchmark::State& state) {
   if (qEnvironmentVariableIsEmpty("DISPLAY")) {
     state.SkipWithError("needs a display: run under xvfb-run -a");
     return;
   }
-  QTemporaryDir home;
-  if (before) before();
-  startOnce(program, home.path(), shown);  // the page cache, and the application's first start
-  std::vector<double> times;
-  for (auto _ : state) {
-    if (before) before();
-    const double ms = startOnce(program, home.path(), shown);
-    if (ms < 0) {
-      state.SkipWithError("the program did not show its window");
-      break;
-    }
-    times.push_back(ms);
-    state.SetIterationTime(ms / 1e3);
-  }
-  const double m = median(times);
-  medians()[name] = m;
-  state.counters["median_ms"] = m;
-  for (const char* reference : {"bare", "bare_shared_gl"})
-    if (name != reference && medians().count(reference) && medians()[reference] > 0)
-      state.counters[std::string("x_") + reference] = m / medians()[reference];
-}
-
-bool printedShown(QProcess& process) { return process.readAllStandardOutput().contains("shown"); }
-
-void BM_ProcessStart_BareWindow(benchmark::State& state) {
-  timeStarts(state, "bare", {QStringLiteral(TARVEX_BARE_WINDOW), {}, {}}, printedShown);
-}
-BENCHMARK(BM_ProcessStart_BareWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
-
-void BM_ProcessStart_BareWindowSharedGL(benchmark::State& state) {
-  timeStarts(state, "bare_shared_gl", {QStringLiteral(TARVEX_BARE_WINDOW), {QStringLiteral("--shared-gl")}, {}},
-             printedShown);
-}
-BENCHMARK(BM_ProcessStart_BareWindowSharedGL)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
-
-void appStarts(benchmark::State& state, const std::string& name, const QStringList& environment) {
   if (!site().bound()) {
     state.SkipWithError(
         qPrintable(QStringLiteral("cannot serve the site on %1: is something else there?").arg(Config::siteUrl())));
     return;
   }
-  timeStarts(
-      state, name, {QStringLiteral(TARVEX_APP), {}, environment}, [](QProcess&) { return site().listAsked(); },
-      [] { site().reset(); });
+  const QString bare = QStringLiteral(TARVEX_BARE_WINDOW);
+  const QString app = QStringLiteral(TARVEX_APP);
+  std::vector<Contender> contenders = {
+      {"bare", {bare, {}, {}}, printedShown, {}},
+      {"bare_shared_gl", {bare, {QStringLiteral("--shared-gl")}, {}}, printedShown, {}},
+      // Repeated starts: the first, unmeasured, stores what they find.
+      {"app", {app, {}, {}}, listAsked, {}},
+      // Where a rendering was chosen through the environment the application keeps the engine's OpenGL set-up,
+      // as every start did before it chose software without a GPU.
+      {"app_opengl", {app, {}, {QStringLiteral("QSG_RHI_BACKEND=opengl")}}, listAsked, {}},
+  };
+  QTemporaryDir home;
+  for (Contender& c : contenders) {  // the page cache, and the application's first start
+    site().reset();
+    startOnce(c.program, home.path(), c.shown);
+  }
+  size_t round = 0;
+  for (auto _ : state) {
+    for (size_t k = 0; k < contenders.size(); ++k) {
+      Contender& c = contenders[(round + k) % contenders.size()];
+      site().reset();
+      const double ms = startOnce(c.program, home.path(), c.shown);
+      if (ms < 0) {
+        state.SkipWithError(qPrintable(QStringLiteral("%1 did not show its window").arg(c.name)));
+        return;
+      }
+      c.times.push_back(ms);
+      if (std::string(c.name) == "app") state.SetIterationTime(ms / 1e3);
+    }
+    ++round;
+  }
+  std::map<std::string, double> m;
+  for (const Contender& c : contenders) m[c.name] = median(c.times);
+  for (const auto& [name, ms] : m) state.counters[name + "_ms"] = ms;
+  state.counters["app_x_bare"] = m["app"] / m["bare"];
+  state.counters["app_x_bare_shared_gl"] = m["app"] / m["bare_shared_gl"];
+  state.counters["app_opengl_x_bare"] = m["app_opengl"] / m["bare"];
+  state.counters["bare_shared_gl_x_bare"] = m["bare_shared_gl"] / m["bare"];
 }
-
-void BM_ProcessStart_AppRepeatedStartToMainTabBar(benchmark::State& state) { appStarts(state, "app", {}); }
-BENCHMARK(BM_ProcessStart_AppRepeatedStartToMainTabBar)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
-
-// The application as it starts where a rendering was chosen through the environment: the engine's OpenGL set-up
-// whether or not a GPU is present, as every start was before the software choice.
-void BM_ProcessStart_AppRepeatedStartToMainTabBar_OpenGLSetUp(benchmark::State& state) {
-  appStarts(state, "app_opengl", {QStringLiteral("QSG_RHI_BACKEND=opengl")});
-}
-BENCHMARK(BM_ProcessStart_AppRepeatedStartToMainTabBar_OpenGLSetUp)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(15);
+BENCHMARK(BM_ProcessStartToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
 
 }  // namespace
