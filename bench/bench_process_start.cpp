@@ -54,6 +54,11 @@ class StartSite {
         response.set_content(R"({"av":{"install_id":"1"}})", "application/json");
       }
     });
+    // Past connections of an earlier run may linger on the port; a server still listening there is refused.
+    server_.set_socket_options([](socket_t socket) {
+      int yes = 1;
+      setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
+    });
     const QUrl site(Config::siteUrl());
     bound_ = server_.bind_to_port(ss(site.host()), site.port(80));
     if (bound_) thread_ = std::thread([this] { server_.listen_after_bind(); });
