@@ -125,11 +125,14 @@ BENCHMARK_CAPTURE(BM_AdPageFirst, first_after_reading, 4000)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 
-// Warm pages, one list for all as a user reading it would have; the memory after the last page closed.
+// Warm pages, one list for all as a user reading it would have; the memory after the first page and after the last
+// of 30 more, each closed.
 void BM_AdPageWarm(benchmark::State& state) {
   setup();
   ShownList shown;
   tapToBody(shown);  // the engine starts
+  state.counters["app_rss_mb_after_first"] = residentMb();
+  state.counters["engine_rss_mb_after_first"] = treeResidentMb();
   double total = 0;
   for (auto _ : state) total += tapToBody(shown);
   state.counters["tap_to_body_ms"] = total / double(state.iterations());
