@@ -25,11 +25,13 @@ WebViewNavigationType navigationType(QWebEnginePage::NavigationType type) {
   }
 }
 
-// A picture marked as decoration (alt="") that fails to load takes no place, where the engine would keep its margins.
-// The application's own world runs it, also on pages whose scripts are off, out of their scripts' reach.
-QWebEngineScript decorativePicturesScript() {
+// What every page does whatever its own scripts: a picture marked as decoration (alt="") that fails to load takes no
+// place, where the engine would keep its margins; and a link to a place in the page ("#part") scrolls there, where
+// the base address a screen gives would make it a link to the site. The application's own world runs it, also on
+// pages whose scripts are off, out of their scripts' reach.
+QWebEngineScript pageBehaviourScript() {
   QWebEngineScript script;
-  script.setName(QStringLiteral("tarvex-decorative-pictures"));
+  script.setName(QStringLiteral("tarvex-page-behaviour"));
   script.setWorldId(QWebEngineScript::ApplicationWorld);
   script.setInjectionPoint(QWebEngineScript::DocumentCreation);
   script.setRunsOnSubFrames(false);
@@ -37,6 +39,15 @@ QWebEngineScript decorativePicturesScript() {
       QStringLiteral("document.addEventListener('error', function (e) {"
                      "  var t = e.target;"
                      "  if (t && t.tagName === 'IMG' && t.getAttribute('alt') === '') t.remove();"
+                     "}, true);"
+                     "document.addEventListener('click', function (e) {"
+                     "  var a = e.target && e.target.closest ? e.target.closest('a[href^=\"#\"]') : null;"
+                     "  if (!a) return;"
+                     "  e.preventDefault();"
+                     "  var name = a.getAttribute('href').slice(1);"
+                     "  try { name = decodeURIComponent(name); } catch (x) {}"
+                     "  var t = name ? (document.getElementById(name) || document.getElementsByName(name)[0]) : null;"
+                     "  if (t) t.scrollIntoView(); else if (!name) window.scrollTo(0, 0);"
                      "}, true);"));
   return script;
 }
@@ -72,7 +83,7 @@ WebViewPage::WebViewPage(QObject* parent) : QWebEnginePage(WebViewProfile::share
   s->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
   // Pages that follow one another in a kept page share their origin: none keeps anything for the next.
   s->setAttribute(QWebEngineSettings::LocalStorageEnabled, false);
-  scripts().insert(decorativePicturesScript());
+  scripts().insert(pageBehaviourScript());
   connect(this, &QWebEnginePage::featurePermissionRequested, this,
           [this](const QUrl& origin, QWebEnginePage::Feature feature) {
             setFeaturePermission(origin, feature, QWebEnginePage::PermissionDeniedByUser);

@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QTemporaryDir>
+#include <QWebEngineView>
 
 #include "AccountFixture.h"
 #include "Doubles.h"
@@ -63,6 +64,18 @@ TEST_F(WebviewTest, TappedWebPhoneMessageAndMailLinksGoToTheSystemAndThePageStay
   for (const QUrl& url : opener.opened()) EXPECT_TRUE(opened.contains(url)) << url.toString().toStdString();
   EXPECT_EQ(page->webview->title(), "rules");
   EXPECT_EQ(site.count("/rules"), 0u);
+}
+
+TEST_F(WebviewTest, ALinkToAPlaceInThePageScrollsThereAndGoesNowhere) {
+  UrlOpenerRecorder opener;
+  showFragment("<title>rules</title>" + stackedLinks({QUrl("#end")}) +
+               "<div style=\"height:3000px\"></div><p id=\"end\">end</p>");
+  auto* engine = page->webview->findChild<QWebEngineView*>();
+  ASSERT_NE(engine, nullptr);
+  ASSERT_TRUE(
+      tapWebUntil(page->webview, stackedLinkPoint(0), [&] { return engine->page()->scrollPosition().y() > 1000; }));
+  EXPECT_TRUE(opener.opened().isEmpty());
+  EXPECT_EQ(page->webview->title(), "rules");
 }
 
 TEST_F(WebviewTest, BundledFilesShowByNameAndNothingOutsideTheBundle) {
