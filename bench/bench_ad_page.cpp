@@ -1,15 +1,23 @@
-// The ad page: from the tap on a list row to the body's finished load, the first time in the process (the web engine
-// starts) and again, with the memory of the process and its web engine helpers while the page is open.
+// The ad page: from the tap on a list row to the body's finished load. The first page of the process, tapped as soon
+// as the list shows (the web engine starts then) or after reading the list a while (the list warms the engine up);
+// warm pages, with the memory of the process and of its web engine processes after 30 pages opened and closed; and
+// warm pages against the bare reference of the same run: a plain Qt web view kept in a window and loaded with the
+// same document, one after the other in each iteration.
+//
+// Only the first page of a process is a first one: run each "first" benchmark in a process of its own, e.g.
+//   bench_ad_page --benchmark_filter='first/'      bench_ad_page --benchmark_filter='first_after_reading'
+//   bench_ad_page --benchmark_filter='Warm|Bare'
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
 
+#include "BareWebView.h"
 #include "FakeSite.h"
 #include "Pictures.h"
 #include "ResidentMemory.h"
 #include "SiteDocs.h"
 #include "Wait.h"
+#include "browse/AdPageBody.h"
 #include "browse/BrowseScreens.h"
 #include "browse/VCAdsList.h"
 #include "browse/VCShowAD.h"
@@ -52,13 +60,15 @@ void storeSettings(const std::string& base) {
 
 struct Setup {
   FakeSite site;
+  Json ad;
   Setup() {
     site.install();
     const std::string base = ss(site.url());
     storeSettings(base);
     for (const char* name : {"/images/a.png", "/images/b.png", "/images/c.png", "/images/icon.png"})
       site.reply(name, picture(Qt::darkCyan, 0, {480, 360}));
-    site.reply("tarvex_new_get_ads", Json::array({recordedAd(base)}).dump());
+    ad = recordedAd(base);
+    site.reply("tarvex_new_get_ads", Json::array({ad}).dump());
     registerBrowseScreens(Storyboard::main());
   }
 };
@@ -68,42 +78,95 @@ Setup& setup() {
   return s;
 }
 
-// Opens the first row of the home list and waits for the body; answers the milliseconds, and the memory with the
-// page open.
-double tapToBody(double& rssMb) {
+// The home list in a window of its own, its first page shown.
+struct ShownList {
   Window window;
-  auto* list = new VCAdsList();
-  auto* nav = new NavigationController(list);
-  window.setRootViewController(nav);
-  window.makeKeyAndVisible();
-  waitUntil([&] { return list->tbl_ads->numberOfRows() == 1 && !list->loading->isAnimating(); }, 10000);
+  VCAdsList* list = new VCAdsList();
+  NavigationController* nav = new NavigationController(list);
+  ShownList() {
+    window.setRootViewController(nav);
+    window.makeKeyAndVisible();
+    waitUntil([&] { return list->tbl_ads->numberOfRows() == 1 && !list->loading->isAnimating(); }, 10000);
+  }
+};
+
+// Taps the list's first row and waits for the body; answers the milliseconds, and closes the page.
+double tapToBody(ShownList& shown) {
   QElapsedTimer clock;
   clock.start();
-  list->tbl_ads->tapRow(0);
-  auto* page = dynamic_cast<VCShowAD*>(nav->topViewController());
+  shown.list->tbl_ads->tapRow(0);
+  auto* page = dynamic_cast<VCShowAD*>(shown.nav->topViewController());
   if (!page) return -1;
   bool loaded = false;
   QObject::connect(page, &VCShowAD::bodyDidFinishLoad, [&] { loaded = true; });
   waitUntil([&] { return loaded; }, 30000);
   const double ms = double(clock.nsecsElapsed()) / 1e6;
-  rssMb = residentMb() + treeResidentMb();  // with the web engine's helpers
-  nav->popViewController(false);
+  shown.nav->popViewController(false);
+  flushDeletes();
   return ms;
 }
 
-void report(benchmark::State& state, double totalMs, double rssMb) {
-  state.counters["tap_to_body_ms"] = totalMs / double(state.iterations());
-  state.counters["rss_mb_page_open_with_web_engine"] = rssMb;
+// The first page of the process: tapped once the list shows, or after reading the list for readMs.
+void BM_AdPageFirst(benchmark::State& state, int readMs) {
+  setup();
+  double total = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    ShownList shown;
+    spin(readMs);
+    state.ResumeTiming();
+    total += tapToBody(shown);
+  }
+  state.counters["tap_to_body_ms"] = total / double(state.iterations());
+}
+BENCHMARK_CAPTURE(BM_AdPageFirst, first, 0)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_AdPageFirst, first_after_reading, 4000)
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+// Warm pages, one list for all as a user reading it would have; the memory after the first page and after the last
+// of 30 more, each closed.
+void BM_AdPageWarm(benchmark::State& state) {
+  setup();
+  ShownList shown;
+  tapToBody(shown);  // the engine starts
+  state.counters["app_rss_mb_after_first"] = residentMb();
+  state.counters["engine_rss_mb_after_first"] = treeResidentMb();
+  double total = 0;
+  for (auto _ : state) total += tapToBody(shown);
+  state.counters["tap_to_body_ms"] = total / double(state.iterations());
+  state.counters["app_rss_mb_after"] = residentMb();
+  state.counters["engine_rss_mb_after"] = treeResidentMb();
+}
+BENCHMARK(BM_AdPageWarm)->Iterations(30)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// The ad page's document as the engine gets it, with its policy.
+QString adDocument(const Json& ad) {
+  AdPageBody body;
+  const QString html = body.document(body.fieldsBlock(ad), json::text(ad, "post_content"), true);
+  return QStringLiteral("<meta http-equiv=\"Content-Security-Policy\" content=\"%1\">")
+             .arg(body.contentSecurityPolicy().toHtmlEscaped()) +
+         html;
 }
 
-// The cold case must run first: the first page of the process starts the web engine.
-void BM_TapToBody(benchmark::State& state, const char* /*when*/) {
+// Warm ad pages and the bare kept view, turn about in each iteration, so both see the same load of the machine.
+void BM_AdPageWarmAgainstBareKeptView(benchmark::State& state) {
   setup();
-  double total = 0, rss = 0;
-  for (auto _ : state) total += tapToBody(rss);
-  report(state, total, rss);
+  ShownList shown;
+  tapToBody(shown);
+  BareWebView bare(true);
+  bare.load(adDocument(setup().ad));
+  double page = 0, reference = 0;
+  for (auto _ : state) {
+    page += tapToBody(shown);
+    reference += bare.load(adDocument(setup().ad));
+  }
+  const double n = double(state.iterations());
+  state.counters["ad_page_ms"] = page / n;
+  state.counters["bare_kept_view_ms"] = reference / n;
+  state.counters["ratio"] = page / reference;
 }
-BENCHMARK_CAPTURE(BM_TapToBody, cold, "cold")->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_TapToBody, warm, "warm")->Iterations(20)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AdPageWarmAgainstBareKeptView)->Iterations(20)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -2,33 +2,14 @@
 // scale, JPEG at full quality, Base64. Also the memory while the form holds three such pictures.
 #include <benchmark/benchmark.h>
 
-#include <QFile>
 #include <QImage>
-#include <QPainter>
-#include <QRandomGenerator>
 
+#include "Photo.h"
 #include "ResidentMemory.h"
 #include "post/AdPicture.h"
 #include "post/PictureStrip.h"
 
 namespace {
-
-// A photo-like picture: gradients with noise, so the JPEG is not trivially small.
-QImage photo() {
-  QImage image(4000, 3000, QImage::Format_RGB32);
-  QPainter painter(&image);
-  QLinearGradient gradient(0, 0, 4000, 3000);
-  gradient.setColorAt(0, QColor(30, 90, 160));
-  gradient.setColorAt(1, QColor(220, 180, 90));
-  painter.fillRect(image.rect(), gradient);
-  painter.end();
-  QRandomGenerator random(7);
-  for (int y = 0; y < image.height(); y += 3) {
-    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-    for (int x = 0; x < image.width(); ++x) line[x] ^= random.bounded(0x202020);
-  }
-  return image;
-}
 
 QString ready(const QImage& picked) { return AdPicture::encoded(AdPicture::scaled(picked)); }
 

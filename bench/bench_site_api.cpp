@@ -14,8 +14,11 @@ BENCHMARK(BM_FilterBody);
 static void BM_ParseAdPage(benchmark::State& state) {
   Json page = Json::array();
   for (int i = 0; i < 30; ++i)
-    page.push_back({{"ID", i}, {"post_title", "آگهی فروش آپارتمان"}, {"post_date", "2026-12-01 10:00:00"},
-                    {"images", {"http://127.0.0.1/a.jpg"}}, {"post_meta", {{"price", {"1500000"}}}}});
+    page.push_back({{"ID", i},
+                    {"post_title", "آگهی فروش آپارتمان"},
+                    {"post_date", "2026-12-01 10:00:00"},
+                    {"images", {"http://127.0.0.1/a.jpg"}},
+                    {"post_meta", {{"price", {"1500000"}}}}});
   const QString text = qs(page.dump());
   ParseData pd;
   for (auto _ : state) benchmark::DoNotOptimize(pd.toDic(text));

@@ -1,11 +1,13 @@
 // A web view from its creation to the finished load of a 20 KB HTML text: cold (the first view of the process, which
-// starts the web engine and its helper processes) and warm; and the memory of the process and its engine helpers
-// with one view open.
+// starts the web engine and its helper processes) and warm, with the memory of the process and its engine helpers
+// with one view open; beside two bare references of the same run: a plain Qt web view made for each load, and one
+// kept and loaded again.
 #include <benchmark/benchmark.h>
 
 #include <QEventLoop>
 #include <memory>
 
+#include "BareWebView.h"
 #include "ResidentMemory.h"
 #include "platform/WebView.h"
 
@@ -55,5 +57,21 @@ void BM_WebViewWarm(benchmark::State& state) {
   for (auto _ : state) openView(html);
 }
 BENCHMARK(BM_WebViewWarm)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// Bare reference: a plain Qt view and page made for each load, as every web view was before they were kept warm.
+void BM_BareViewPerLoad(benchmark::State& state) {
+  const QString html = twentyKilobytes();
+  for (auto _ : state) BareWebView().load(html);
+}
+BENCHMARK(BM_BareViewPerLoad)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// Bare reference: a plain Qt view kept and loaded again.
+void BM_BareKeptView(benchmark::State& state) {
+  const QString html = twentyKilobytes();
+  BareWebView bare;
+  bare.load(html);
+  for (auto _ : state) bare.load(html);
+}
+BENCHMARK(BM_BareKeptView)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

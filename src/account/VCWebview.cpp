@@ -48,12 +48,6 @@ const QString kFontFile = QStringLiteral("Vazirmatn-Light.ttf");
 // The site's text may carry markup but never runs anything.
 const QString kPolicy = QStringLiteral("script-src 'none'; object-src 'none'; base-uri 'none'; form-action 'none'");
 
-bool isOpenable(const QUrl& url) {
-  const QString scheme = url.scheme().toLower();
-  return scheme == QLatin1String("http") || scheme == QLatin1String("https") || scheme == QLatin1String("mailto") ||
-         scheme == QLatin1String("tel");
-}
-
 }  // namespace
 
 VCWebview::VCWebview(QWidget* parent) : ViewController(parent) {}
@@ -109,7 +103,7 @@ void VCWebview::load(const QString& html, const QUrl& baseUrl) {
 bool VCWebview::shouldStartLoadWithRequest(WebView* webView, const QUrl& url, WebViewNavigationType type) {
   (void)webView;
   if (type == WebViewNavigationType::LinkClicked) {
-    if (isOpenable(url)) SystemLauncher::open(url);
+    if (WebView::isSystemLink(url)) SystemLauncher::open(url);
     return false;
   }
   // Nothing else (a form, a refresh, a redirect of the page) takes the view away from the page.

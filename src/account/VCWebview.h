@@ -9,8 +9,8 @@ class WebView;
 
 // Shows one HTML page: a fragment of the site's settings (type 3) in the right-to-left page template with the
 // application font, or an HTML file of the bundled resources named without its extension (type 1); type 2 shows
-// nothing. The inputs are set before the screen loads; the page is shown once. Pages run no script, and a link
-// the user taps opens in the browser.
+// nothing. The inputs are set before the screen loads; the page is shown once. Pages run no script; a web, phone,
+// message or mail link the user taps goes to the system (the browser, the dialler, ...), and every other stays.
 class VCWebview : public ViewController, public WebViewDelegate {
   Q_OBJECT
  public:

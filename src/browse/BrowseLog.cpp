@@ -1,3 +1,3 @@
 #include "browse/BrowseLog.h"
 
-Q_LOGGING_CATEGORY(lcBrowse, "tarvex.browse")
+Q_LOGGING_CATEGORY(lcBrowse, "tarvex.browse", QtInfoMsg)

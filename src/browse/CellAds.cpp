@@ -20,9 +20,14 @@ namespace {
 const QString kNoPic = QStringLiteral("no-pic");
 
 // A style sheet, as a palette gives way to any style sheet of the window around the row.
-void setTextColor(QLabel* label, const QColor& color) {
-  label->setStyleSheet(QStringLiteral("color: %1;").arg(color.name(QColor::HexArgb)));
+void setTextColor(QLabel* label, const QColor& color, const QString& more = {}) {
+  label->setStyleSheet(QStringLiteral("color: %1;%2").arg(color.name(QColor::HexArgb), more));
 }
+
+// The featured star lies on a corner of the picture, out of the texts' way; a light badge keeps it readable there.
+const QString kBadge = QStringLiteral(
+    " background: rgba(255, 255, 255, 220); border-radius: 6px; padding: 0px 3px;"
+    " margin: 4px;");
 
 }  // namespace
 
@@ -57,7 +62,7 @@ void CellAds::awakeFromNib() {
   prf.setAllFonts(lbl_sold, 22);
   AppSetting settings;
   setTextColor(lbl_sold, settings.getColor(QStringLiteral("clr_sold_text")));
-  setTextColor(lbl_vip, settings.getColor(QStringLiteral("clr_vip_text")));
+  setTextColor(lbl_vip, settings.getColor(QStringLiteral("clr_vip_text")), kBadge);
 }
 
 void CellAds::prepareForReuse() {

@@ -9,10 +9,12 @@
 #include "i18n/m_ml_Dic.h"
 #include "platform/BarButtonItem.h"
 #include "platform/BusyIndicator.h"
+#include "platform/DelayedCall.h"
 #include "platform/NavigationController.h"
 #include "platform/Storyboard.h"
 #include "platform/StylingBatch.h"
 #include "platform/TabBarController.h"
+#include "platform/WebViewProfile.h"
 #include "ui_VCAdsList.h"
 
 namespace {
@@ -62,6 +64,8 @@ void VCAdsList::loadView() {
 void VCAdsList::viewDidLoad() {
   str_selected_main_filter_old = QStringLiteral("N");
   setAppreance();
+  // The web engine of the ad page starts while the user reads the list, not once a row is tapped.
+  DelayedCall::after(this, 2000, [] { WebViewProfile::warmUp(); });
 }
 
 void VCAdsList::setAppreance() {

@@ -186,10 +186,7 @@ bool VCShowAD::handleWebViewLink(const QUrl& url, WebViewNavigationType type) {
     awaitingDocument_ = false;
     return true;
   }
-  const QString scheme = url.scheme().toLower();
-  if (type == WebViewNavigationType::LinkClicked &&
-      (scheme == QLatin1String("http") || scheme == QLatin1String("https")))
-    SystemLauncher::open(url);
+  if (type == WebViewNavigationType::LinkClicked && WebView::isSystemLink(url)) SystemLauncher::open(url);
   return false;
 }
 

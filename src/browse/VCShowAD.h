@@ -54,8 +54,8 @@ class VCShowAD : public ViewController, public WebViewDelegate, public GetDataDe
   void onError(int code) override;
 
   void setupSlider();
-  // Whether the body view may go to the URL: the document itself once, nothing after; clicked web links go to the
-  // browser instead.
+  // Whether the body view may go to the URL: the document itself once, nothing after; clicked web, phone, message and
+  // mail links go to the system instead.
   bool handleWebViewLink(const QUrl& url, WebViewNavigationType type);
 
   bool shouldStartLoadWithRequest(WebView* webView, const QUrl& url, WebViewNavigationType type) override;

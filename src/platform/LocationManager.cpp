@@ -4,7 +4,7 @@
 #include <QLoggingCategory>
 
 namespace {
-Q_LOGGING_CATEGORY(lcLocation, "tarvex.platform.location")
+Q_LOGGING_CATEGORY(lcLocation, "tarvex.platform.location", QtInfoMsg)
 
 LocationManager::Factory& factory() {
   static LocationManager::Factory f;

@@ -14,7 +14,7 @@
 #include "platform/WebViewProfile.h"
 
 namespace {
-Q_LOGGING_CATEGORY(lcMap, "tarvex.platform.map")
+Q_LOGGING_CATEGORY(lcMap, "tarvex.platform.map", QtInfoMsg)
 
 // Where pictures of the tile address come from, for the page's policy: "{s}" subdomains become a wildcard.
 QString tileOrigin() {

@@ -12,7 +12,7 @@
 #include "platform/ViewAnimation.h"
 
 namespace {
-Q_LOGGING_CATEGORY(lcReel, "tarvex.platform.reel")
+Q_LOGGING_CATEGORY(lcReel, "tarvex.platform.reel", QtInfoMsg)
 constexpr double kSwipeDuration = 0.25;
 
 // A move by hand (a swipe, an arrow key) runs at the swipe's speed; the reel's own duration comes back after it.

@@ -18,6 +18,8 @@ QString sendByMail() { return persian() ? QStringLiteral("ارسال با ایم
 
 QString copied() { return persian() ? QStringLiteral("کپی شد") : QStringLiteral("Copied"); }
 
+QString pictures() { return persian() ? QStringLiteral("تصاویر") : QStringLiteral("Pictures"); }
+
 QString noProgramFor(const QString& scheme) {
   if (scheme == QLatin1String("tel"))
     return persian()

@@ -12,6 +12,8 @@ QString cancel();
 QString copyLink();
 QString sendByMail();
 QString copied();
+// The name of the picture files a picker shows.
+QString pictures();
 QString noProgramFor(const QString& scheme);
 
 }  // namespace PlatformText

@@ -3,151 +3,95 @@
 #include <QAbstractScrollArea>
 #include <QChildEvent>
 #include <QCoreApplication>
-#include <QLoggingCategory>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <QWebEngineHistory>
 #include <QWebEngineLoadingInfo>
-#include <QWebEnginePage>
 #include <QWebEngineScript>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
+#include <QWheelEvent>
+#include <algorithm>
 #include <cmath>
 
-#include "platform/WebViewProfile.h"
+#include "platform/WebViewDocuments.h"
+#include "platform/WebViewPage.h"
+#include "platform/WebViewPool.h"
 
 namespace {
-Q_LOGGING_CATEGORY(lcWeb, "tarvex.platform.web")
 
-WebViewNavigationType navigationType(QWebEnginePage::NavigationType type) {
-  switch (type) {
-    case QWebEnginePage::NavigationTypeLinkClicked:
-      return WebViewNavigationType::LinkClicked;
-    case QWebEnginePage::NavigationTypeFormSubmitted:
-      return WebViewNavigationType::FormSubmitted;
-    case QWebEnginePage::NavigationTypeBackForward:
-      return WebViewNavigationType::BackForward;
-    case QWebEnginePage::NavigationTypeReload:
-      return WebViewNavigationType::Reload;
-    default:
-      return WebViewNavigationType::Other;
-  }
-}
-
-// The policy goes first in the document (after a doctype, which must stay first) so it covers everything after it.
-QString withPolicy(const QString& html, const QString& policy) {
-  if (policy.isEmpty()) return html;
-  const QString meta =
-      QStringLiteral("<meta http-equiv=\"Content-Security-Policy\" content=\"%1\">").arg(policy.toHtmlEscaped());
+// The base and the policy go first in the document (after a doctype, which must stay first): the base ahead of the
+// policy, which may allow no base, and the policy ahead of everything it covers.
+QString withHead(const QString& html, const QUrl& baseUrl, const QString& policy) {
+  QString head;
+  if (!baseUrl.isEmpty())
+    head += QStringLiteral("<base href=\"%1\">").arg(baseUrl.toString(QUrl::FullyEncoded).toHtmlEscaped());
+  if (!policy.isEmpty())
+    head += QStringLiteral("<meta http-equiv=\"Content-Security-Policy\" content=\"%1\">").arg(policy.toHtmlEscaped());
+  if (head.isEmpty()) return html;
   static const QRegularExpression doctype(QStringLiteral("^\\s*<!doctype[^>]*>"),
                                           QRegularExpression::CaseInsensitiveOption);
   const QRegularExpressionMatch m = doctype.match(html);
   const qsizetype at = m.hasMatch() ? m.capturedEnd() : 0;
-  return html.left(at) + meta + html.mid(at);
+  return html.left(at) + head + html.mid(at);
 }
 
 }  // namespace
 
-// The engine's page: asks the view's delegate before main-frame navigations and keeps local files out of reach.
-class WebViewPage : public QWebEnginePage {
- public:
-  WebViewPage(WebView* owner, QWebEngineProfile* profile) : QWebEnginePage(profile, owner), owner_(owner) {
-    QWebEngineSettings* s = settings();
-    s->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
-    s->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
-    s->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
-    s->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
-    s->setAttribute(QWebEngineSettings::PluginsEnabled, false);
-    s->setAttribute(QWebEngineSettings::FocusOnNavigationEnabled, false);
-    s->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
-    connect(this, &QWebEnginePage::featurePermissionRequested, this,
-            [this](const QUrl& origin, QWebEnginePage::Feature feature) {
-              setFeaturePermission(origin, feature, QWebEnginePage::PermissionDeniedByUser);
-            });
-  }
-
-  // The load of a text asks the delegate with the text's base URL instead of the engine's data address.
-  void expectText(const QUrl& baseUrl) {
-    pendingText_ = baseUrl.isEmpty() ? QUrl(QStringLiteral("about:blank")) : baseUrl;
-  }
-
- protected:
-  bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override {
-    if (url.isLocalFile()) {
-      qCWarning(lcWeb) << "refused a local file:" << url.toString(QUrl::RemoveQuery);
-      return false;
-    }
-    if (!isMainFrame) return true;
-    if (!pendingText_.isEmpty()) {
-      const QUrl reported = pendingText_;
-      pendingText_.clear();
-      return owner_->askDelegate(reported, WebViewNavigationType::Other);
-    }
-    return owner_->askDelegate(url, navigationType(type));
-  }
-
-  // A link that asks for a new window is a clicked link of this view.
-  QWebEnginePage* createWindow(WebWindowType) override { return new Popup(this); }
-
-  void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString& message, int line,
-                                const QString& source) override {
-    if (level == ErrorMessageLevel) qCInfo(lcWeb).noquote() << "page:" << message << source << line;
-  }
-
- private:
-  // Stands for the new window just long enough to learn where it would go; it never loads anything itself.
-  class Popup : public QWebEnginePage {
-   public:
-    explicit Popup(WebViewPage* opener) : QWebEnginePage(opener->profile(), opener), opener_(opener) {}
-
-   protected:
-    bool acceptNavigationRequest(const QUrl& url, NavigationType, bool) override {
-      deleteLater();
-      if (!url.isLocalFile() && opener_->owner_->askDelegate(url, WebViewNavigationType::LinkClicked))
-        opener_->load(url);
-      return false;
-    }
-
-   private:
-    WebViewPage* opener_;
-  };
-
-  WebView* owner_;
-  QUrl pendingText_;
-};
-
 WebView::WebView(QWidget* parent)
-    : QWidget(parent), view_(new QWebEngineView(this)), page_(new WebViewPage(this, WebViewProfile::shared())) {
+    : QWidget(parent), view_(WebViewPool::take()), page_(static_cast<WebViewPage*>(view_->page())) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(view_);
-  view_->setPage(page_);
-  view_->setContextMenuPolicy(Qt::NoContextMenu);
+  view_->show();
+  page_->setOwner(this);
+  // Nothing of the page's earlier views to go back to.
+  page_->history()->clear();
   connect(page_, &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo& info) {
-    if (!delegate_) return;
+    // The loads of texts this view did not give, as the empty one of a kept page, are none of its own.
+    if (WebViewDocuments::isDocumentUrl(info.url()) && info.url() != shownText_) return;
     if (info.status() == QWebEngineLoadingInfo::LoadSucceededStatus) {
-      delegate_->webViewDidFinishLoad(this);
-    } else if (info.status() == QWebEngineLoadingInfo::LoadFailedStatus &&
+      didFinishLoad();
+    } else if (info.status() == QWebEngineLoadingInfo::LoadFailedStatus && delegate_ &&
                info.errorDomain() != QWebEngineLoadingInfo::NoErrorDomain && info.errorCode() != -3) {
       // -3 is an aborted load: a refused navigation, not a failure.
       delegate_->webViewDidFailLoad(this);
     }
   });
-  connect(page_, &QWebEnginePage::contentsSizeChanged, this, &WebView::onContentsSize);
+  connect(page_, &QWebEnginePage::contentsSizeChanged, this, [this](const QSizeF& size) {
+    if (sizeIsOwn_) onContentsSize(size);
+  });
   // The engine makes the widget that takes the input only when it first shows a page.
-  watchEngineWidgets(view_);
+  watchEngineWidgets(view_, true);
 }
 
 WebView::~WebView() {
-  // The page goes before the view that shows it.
-  view_->setPage(nullptr);
-  delete page_;
+  watchEngineWidgets(view_, false);
+  disconnect(page_, nullptr, this, nullptr);
+  WebViewPool::giveBack(view_);
 }
 
 void WebView::loadHTMLString(const QString& html, const QUrl& baseUrl) {
   if (sizesToContent_) setFixedHeight(1);
-  page_->expectText(baseUrl);
-  page_->setHtml(withPolicy(html, contentSecurityPolicy_), baseUrl);
+  sizeIsOwn_ = false;
+  page_->showText(withHead(html, baseUrl, contentSecurityPolicy_).toUtf8(),
+                  baseUrl.isEmpty() ? QUrl(QStringLiteral("about:blank")) : baseUrl);
+  shownText_ = page_->textUrl();
+}
+
+// The sizes the engine reports come with its frames, later than the load and not at all when the new page is as large
+// as the one before (which, in a kept page, is not this view's): the page's own height is asked once it has loaded,
+// in the application's world (it answers also where the page's scripts are off), and the load is told after it.
+void WebView::didFinishLoad() {
+  page_->runJavaScript(QStringLiteral("document.documentElement ? document.documentElement.scrollHeight : 0"),
+                       QWebEngineScript::ApplicationWorld,
+                       [view = QPointer<WebView>(this), text = shownText_](const QVariant& height) {
+                         if (!view || view->shownText_ != text) return;  // a newer load has begun
+                         view->sizeIsOwn_ = true;
+                         view->onContentsSize(QSizeF(0, height.toDouble()));
+                         if (view->delegate_) view->delegate_->webViewDidFinishLoad(view);
+                       });
 }
 
 void WebView::setJavaScriptEnabled(bool enabled) {
@@ -160,16 +104,35 @@ bool WebView::javaScriptEnabled() const {
 
 void WebView::setSizesToContent(bool on) {
   sizesToContent_ = on;
-  if (on && contentHeight_ > 0) setFixedHeight(contentHeight_);
+  if (on && contentHeight_ > 0) setFixedHeight(std::min(contentHeight_, tallest()));
 }
 
-QString WebView::title() const { return page_->title(); }
+int WebView::tallest() const { return static_cast<int>(kTallest / std::max(1.0, devicePixelRatioF())); }
+
+QString WebView::title() const {
+  // A kept page may still show what an earlier view gave it.
+  if (WebViewDocuments::isDocumentUrl(page_->url()) && page_->url() != shownText_) return {};
+  // A page without a title of its own is named by its address: a served text's is no name.
+  const QString title = page_->title();
+  return WebViewDocuments::isDocumentUrl(QUrl(title)) ? QString() : title;
+}
+
+bool WebView::isSystemLink(const QUrl& url) {
+  static const QStringList schemes{QStringLiteral("http"), QStringLiteral("https"), QStringLiteral("tel"),
+                                   QStringLiteral("sms"), QStringLiteral("mailto")};
+  return schemes.contains(url.scheme().toLower());
+}
 
 void WebView::evaluateJavaScript(const QString& script, std::function<void(const QVariant&)> callback) {
-  if (callback)
-    page_->runJavaScript(script, QWebEngineScript::MainWorld, std::move(callback));
-  else
+  if (!callback) {
     page_->runJavaScript(script, QWebEngineScript::MainWorld);
+    return;
+  }
+  // The page outlives the view in the pool: an answer that comes after the view is gone is dropped.
+  page_->runJavaScript(script, QWebEngineScript::MainWorld,
+                       [view = QPointer<WebView>(this), callback = std::move(callback)](const QVariant& result) {
+                         if (view) callback(result);
+                       });
 }
 
 void WebView::setWebChannel(QWebChannel* channel) { page_->setWebChannel(channel, QWebEngineScript::MainWorld); }
@@ -182,18 +145,21 @@ void WebView::onContentsSize(const QSizeF& size) {
   const int height = static_cast<int>(std::ceil(size.height()));
   if (height == contentHeight_) return;
   contentHeight_ = height;
-  if (sizesToContent_) setFixedHeight(height);
+  if (sizesToContent_) setFixedHeight(std::min(height, tallest()));
   if (delegate_) delegate_->webViewContentHeightDidChange(this, height);
 }
 
-void WebView::watchEngineWidgets(QObject* object) {
+void WebView::watchEngineWidgets(QObject* object, bool on) {
   if (!object->isWidgetType()) return;
-  object->installEventFilter(this);
-  for (QObject* child : object->children()) watchEngineWidgets(child);
+  if (on)
+    object->installEventFilter(this);
+  else
+    object->removeEventFilter(this);
+  for (QObject* child : object->children()) watchEngineWidgets(child, on);
 }
 
 bool WebView::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::ChildAdded) watchEngineWidgets(static_cast<QChildEvent*>(event)->child());
+  if (event->type() == QEvent::ChildAdded) watchEngineWidgets(static_cast<QChildEvent*>(event)->child(), true);
   if (event->type() == QEvent::Wheel && passWheelOn(event)) return true;
   return QWidget::eventFilter(watched, event);
 }
@@ -201,6 +167,12 @@ bool WebView::eventFilter(QObject* watched, QEvent* event) {
 // The engine takes the wheel even when it has nothing to scroll, as when the view is as tall as its content.
 bool WebView::passWheelOn(QEvent* event) {
   if (!sizesToContent_) return false;
+  if (contentHeight_ > tallest()) {
+    // Taller than the view can be: the content scrolls until it reaches its end in the wheel's direction.
+    const double top = page_->scrollPosition().y();
+    const bool down = static_cast<QWheelEvent*>(event)->angleDelta().y() < 0;
+    if (down ? top + height() < contentHeight_ - 1 : top > 0) return false;
+  }
   for (QWidget* w = parentWidget(); w; w = w->parentWidget()) {
     if (auto* area = qobject_cast<QAbstractScrollArea*>(w)) {
       QCoreApplication::sendEvent(area->verticalScrollBar(), event);

@@ -14,7 +14,8 @@ class WebViewPage;
 
 // Shows an HTML text in the application's shared off-the-record web profile. Pages run no script unless the screen
 // turns JavaScript on, never read local files, and follow the content-security policy the screen sets. The delegate
-// is asked before every main-frame navigation.
+// is asked before every main-frame navigation. The engine's page comes warm from WebViewPool and goes back to it,
+// emptied, with the view.
 class WebView : public QWidget {
   Q_OBJECT
  public:
@@ -24,8 +25,8 @@ class WebView : public QWidget {
   void setDelegate(WebViewDelegate* delegate) { delegate_ = delegate; }
   WebViewDelegate* delegate() const { return delegate_; }
 
-  // Shows the text. Relative references resolve against baseUrl; WebViewProfile::bundleUrl() makes them bundled
-  // files. Without a base URL the page has an opaque origin.
+  // Shows the text, whatever its size. Relative references resolve against baseUrl; WebViewProfile::bundleUrl() makes
+  // them bundled files. Every text has the same origin, which keeps no storage.
   void loadHTMLString(const QString& html, const QUrl& baseUrl = {});
 
   // Off by default; applies from the next load.
@@ -38,10 +39,15 @@ class WebView : public QWidget {
   // The height of the laid-out page; 0 before the first layout.
   int contentHeight() const { return contentHeight_; }
   // When on, the view's height follows the height of its content (pages that are part of a longer screen), and the
-  // wheel over it scrolls the scroll area around it.
+  // wheel over it scrolls the scroll area around it. Past kTallest the view stays that tall and scrolls its content,
+  // handing the wheel on at either end: the engine draws no taller surface.
   void setSizesToContent(bool on);
+  static constexpr int kTallest = 16384;
 
   QString title() const;
+  // Whether a clicked link is for the system rather than the page: web addresses (the browser), phone calls, text
+  // messages and e-mails.
+  static bool isSystemLink(const QUrl& url);
   // Runs a script in the page (JavaScript must be on) and hands its result to the callback on the main thread.
   void evaluateJavaScript(const QString& script, std::function<void(const QVariant&)> callback = {});
   // Objects published to the page's scripts through Qt WebChannel ("qt.webChannelTransport").
@@ -53,14 +59,19 @@ class WebView : public QWidget {
  private:
   friend class WebViewPage;
   bool askDelegate(const QUrl& url, WebViewNavigationType type);
+  void didFinishLoad();
   void onContentsSize(const QSizeF& size);
-  void watchEngineWidgets(QObject* object);
+  void watchEngineWidgets(QObject* object, bool on);
   bool passWheelOn(QEvent* event);
+  int tallest() const;
 
   QWebEngineView* view_;
   WebViewPage* page_;
   WebViewDelegate* delegate_ = nullptr;
   QString contentSecurityPolicy_;
   int contentHeight_ = 0;
+  // The text this view loaded last, and whether the sizes the page reports are that text's.
+  QUrl shownText_;
+  bool sizeIsOwn_ = false;
   bool sizesToContent_ = false;
 };

@@ -8,6 +8,7 @@
 #include <QWebEngineUrlRequestJob>
 
 #include "platform/Files.h"
+#include "platform/WebViewDocuments.h"
 
 namespace {
 
@@ -30,6 +31,18 @@ QString bundledFile(const QUrl& url) {
 void WebViewBundleScheme::requestStarted(QWebEngineUrlRequestJob* job) {
   if (job->requestMethod() != "GET") {
     job->fail(QWebEngineUrlRequestJob::RequestDenied);
+    return;
+  }
+  if (WebViewDocuments::isDocumentUrl(job->requestUrl())) {
+    const QByteArray text = WebViewDocuments::find(job->requestUrl());
+    if (text.isNull()) {
+      job->fail(QWebEngineUrlRequestJob::UrlNotFound);
+      return;
+    }
+    auto* body = new QBuffer(job);
+    body->setData(text);
+    body->open(QIODevice::ReadOnly);
+    job->reply("text/html;charset=utf-8", body);
     return;
   }
   const QString path = bundledFile(job->requestUrl());

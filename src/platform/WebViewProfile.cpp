@@ -7,6 +7,7 @@
 #include <QWebEngineUrlScheme>
 
 #include "platform/WebViewBundleScheme.h"
+#include "platform/WebViewPool.h"
 
 namespace WebViewProfile {
 
@@ -33,6 +34,8 @@ QWebEngineProfile* shared() {
   }();
   return profile;
 }
+
+void warmUp() { WebViewPool::warmUp(); }
 
 QUrl bundleUrl(const QString& path) {
   return QUrl(QStringLiteral("%1://%2/%3")

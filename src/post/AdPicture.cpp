@@ -1,6 +1,7 @@
 #include "post/AdPicture.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/ImageEncoder.h"
 
@@ -8,7 +9,17 @@ namespace AdPicture {
 
 QSize scaledSize(const QSize& picture) {
   if (picture.width() <= 0 || picture.height() <= 0) return {};
-  return QSize(std::max(1, int(double(kHeight) / picture.height() * picture.width())), kHeight);
+  // Whole numbers throughout: in floating point a square picture could come out a point short of kHeight.
+  const qint64 width = qint64(kHeight) * picture.width() / picture.height();
+  return QSize(int(std::max<qint64>(1, width)), kHeight);
+}
+
+QSize decodeSize(const QSize& picture) {
+  const QSize points = scaledSize(picture);
+  if (points.isEmpty()) return {};
+  const int perPoint = std::max(1, int(std::ceil(ImageEncoder::screenScale())));
+  const QSize pixels = points * perPoint;
+  return pixels.height() < picture.height() ? pixels : picture;
 }
 
 QImage scaled(const QImage& picture) {

@@ -1,3 +1,3 @@
 #include "post/PostLog.h"
 
-Q_LOGGING_CATEGORY(lcPost, "tarvex.post")
+Q_LOGGING_CATEGORY(lcPost, "tarvex.post", QtInfoMsg)

@@ -180,7 +180,7 @@ void VCNew_EditAD::clickVIP() { clickFree(); }
 void VCNew_EditAD::clickAddPic() {
   if (arr_pics->count() >= kMaxPictures) return;
   QPointer<VCNew_EditAD> self(this);
-  PhotoPicker::shared().pickPhoto(this, [self](const QImage& picture) {
+  PhotoPicker::shared().pickPhoto(this, AdPicture::decodeSize, [self](const QImage& picture) {
     if (self) self->picked(picture);
   });
 }

@@ -223,7 +223,7 @@ void VCNew_EditAD_Custom::clickAddPic() {
 
 void VCNew_EditAD_Custom::selectPhotos() {
   QPointer<VCNew_EditAD_Custom> self(this);
-  PhotoPicker::shared().pickPhoto(this, [self](const QImage& image) {
+  PhotoPicker::shared().pickPhoto(this, AdPicture::decodeSize, [self](const QImage& image) {
     if (self) self->didPickImage(image);
   });
 }

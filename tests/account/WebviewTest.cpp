@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QTemporaryDir>
+#include <QWebEngineView>
 
 #include "AccountFixture.h"
 #include "Doubles.h"
@@ -44,18 +45,37 @@ TEST_F(WebviewTest, ScriptsInTheSiteTextDoNotRun) {
   EXPECT_EQ(page->webview->title(), "quiet");
 }
 
-TEST_F(WebviewTest, ATappedLinkOpensInTheBrowserAndThePageStays) {
+TEST_F(WebviewTest, TappedWebPhoneMessageAndMailLinksGoToTheSystemAndThePageStays) {
   UrlOpenerRecorder opener;
   FakeReply target;
   target.body = "<title>site</title>";
   target.contentType = "text/html";
   site.reply("/rules", target);
-  showFragment("<title>rules</title><a href='/rules?from=app' style='display:block;position:fixed;inset:0'>rules</a>");
-  ASSERT_TRUE(tapWeb(page->webview, {100, 100}));
-  ASSERT_TRUE(waitUntil([&] { return !opener.opened().isEmpty(); }));
-  EXPECT_EQ(opener.opened(), QList<QUrl>{QUrl(site.url() + "/rules?from=app")});
+  // A relative link is the site's.
+  const QList<QUrl> links{QUrl("/rules?from=app"), QUrl("tel:+989120000000"), QUrl("sms:09120000000"),
+                          QUrl("mailto:help@example.org")};
+  const QList<QUrl> opened{QUrl(site.url() + "/rules?from=app"), links[1], links[2], links[3]};
+  showFragment("<title>rules</title>" + stackedLinks(links));
+  for (int i = 0; i < links.size(); ++i) {
+    SCOPED_TRACE(links[i].toString().toStdString());
+    ASSERT_TRUE(tapWebUntil(page->webview, stackedLinkPoint(i), [&] { return opener.opened().contains(opened[i]); }));
+  }
+  // A slow page may have taken a tap twice, but nothing else went out.
+  for (const QUrl& url : opener.opened()) EXPECT_TRUE(opened.contains(url)) << url.toString().toStdString();
   EXPECT_EQ(page->webview->title(), "rules");
   EXPECT_EQ(site.count("/rules"), 0u);
+}
+
+TEST_F(WebviewTest, ALinkToAPlaceInThePageScrollsThereAndGoesNowhere) {
+  UrlOpenerRecorder opener;
+  showFragment("<title>rules</title>" + stackedLinks({QUrl("#end")}) +
+               "<div style=\"height:3000px\"></div><p id=\"end\">end</p>");
+  auto* engine = page->webview->findChild<QWebEngineView*>();
+  ASSERT_NE(engine, nullptr);
+  ASSERT_TRUE(
+      tapWebUntil(page->webview, stackedLinkPoint(0), [&] { return engine->page()->scrollPosition().y() > 1000; }));
+  EXPECT_TRUE(opener.opened().isEmpty());
+  EXPECT_EQ(page->webview->title(), "rules");
 }
 
 TEST_F(WebviewTest, BundledFilesShowByNameAndNothingOutsideTheBundle) {

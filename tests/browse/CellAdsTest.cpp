@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <functional>
+#include <utility>
 
 #include "AppFixture.h"
 #include "Pictures.h"
@@ -244,6 +246,96 @@ TEST_F(CellAdsTest, LayoutFollowsTheSelectedDirectionAndStylesTheMarks) {
     EXPECT_EQ(cell.lbl_sold->palette().color(QPalette::WindowText), QColor("#D32F2F"));
     EXPECT_EQ(cell.lbl_vip->palette().color(QPalette::WindowText), QColor("#F9A825"));
     EXPECT_GT(cell.lbl_title->font().pointSize(), cell.lbl_time->font().pointSize());
+  }
+}
+
+// The leftmost and rightmost columns of the band holding a pixel of the colour; {-1, -1} when none does.
+std::pair<int, int> inkColumns(const QImage& image, QRect band, const std::function<bool(QColor)>& ink) {
+  std::pair<int, int> columns{-1, -1};
+  for (int x = 0; x < image.width(); ++x)
+    for (int y = band.top(); y <= band.bottom(); ++y)
+      if (ink(image.pixelColor(x, y))) {
+        if (columns.first < 0) columns.first = x;
+        columns.second = x;
+        break;
+      }
+  return columns;
+}
+
+// A row's width in a list that shows its scroll bar.
+constexpr int kBesideScrollBar = 378;
+
+TEST_F(CellAdsTest, SoldMarkKeepsClearOfTheTimeInEitherDirection) {
+  const auto red = [](QColor c) { return c.red() > 150 && c.green() < 110 && c.blue() < 110; };
+  const auto grey = [](QColor c) { return std::abs(c.red() - c.blue()) < 12 && c.red() < 180; };
+  struct Case {
+    const char* dir;
+    bool englishTime;  // else the Persian phrase, as the lists that do not translate it show it
+  };
+  for (const Case& c : {Case{"ltr", false}, Case{"ltr", true}, Case{"rtl", false}, Case{"rtl", true}}) {
+    SCOPED_TRACE(testing::Message() << c.dir << (c.englishTime ? " english" : " persian"));
+    if (c.englishTime) m_ml_Setting().setLang("en", 2, "ltr");
+    UserDefaults::standard().set("selected_lang_dir", Json(c.dir));
+    CellAds cell;
+    cell.resize(kBesideScrollBar, CellAds::kRowHeight);
+    CellAdsOptions options;
+    options.translateTime = c.englishTime;
+    const Json soldAndFeatured =
+        ad({{"sold", 1}, {"sticky", 1}, {"post_date", sitedocs::postDate(QDateTime::currentDateTime().addDays(-40))}});
+    cell.fill(soldAndFeatured, 0, options);
+    cell.show();
+    ASSERT_TRUE(shown(cell.lbl_sold));
+    const QImage drawn = cell.grab().toImage();
+    const QRect band = cell.lbl_time->geometry().translated(cell.lbl_time->parentWidget()->mapTo(&cell, QPoint()));
+    const auto time = inkColumns(drawn, band, grey);
+    const auto sold = inkColumns(drawn, band, red);
+    ASSERT_GE(time.first, 0);
+    ASSERT_GE(sold.first, 0);
+    const int gap = time.second < sold.first ? sold.first - time.second : time.first - sold.second;
+    EXPECT_GE(gap, 10) << "time " << time.first << "-" << time.second << ", sold " << sold.first << "-" << sold.second;
+    // Both whole inside the row's margins, beside the picture.
+    const QRect picture = cell.img->geometry().translated(cell.img->parentWidget()->mapTo(&cell, QPoint()));
+    for (const auto& ink : {time, sold}) {
+      EXPECT_GE(ink.first, 10);
+      EXPECT_LE(ink.second, cell.width() - 10);
+      EXPECT_TRUE(ink.second < picture.left() || ink.first > picture.right());
+    }
+    m_ml_Setting().setLang("fa", 1, "rtl");
+  }
+}
+
+TEST_F(CellAdsTest, FeaturedRowShowsItsTitleAsWholeAsAPlainRowDoes) {
+  for (const char* dir : {"rtl", "ltr"}) {
+    SCOPED_TRACE(dir);
+    UserDefaults::standard().set("selected_lang_dir", Json(dir));
+    CellAds plain;
+    CellAds featured;
+    for (CellAds* cell : {&plain, &featured}) {
+      cell->resize(kBesideScrollBar, CellAds::kRowHeight);
+      cell->show();
+    }
+    // The longest title of a few words more at a time that a plain row shows whole.
+    const auto shows = [](CellAds& cell, const std::string& title, int sticky) {
+      cell.fill(ad({{"post_title", title}, {"sticky", sticky}}), 0, {});
+      return cell.lbl_title->text() == QString::fromStdString(title);
+    };
+    std::string title = "آگهی آزمایشی شماره";
+    std::string longer = title;
+    for (int n = 1; shows(plain, longer, 0); ++n) {
+      title = longer;
+      longer += " " + std::to_string(n);
+    }
+    ASSERT_GT(title.size(), std::string("آگهی آزمایشی شماره").size());
+    EXPECT_TRUE(shows(featured, title, 1));
+    EXPECT_TRUE(shown(featured.lbl_vip));
+    // The star lies on the picture.
+    const QRect star =
+        featured.lbl_vip->geometry().translated(featured.lbl_vip->parentWidget()->mapTo(&featured, QPoint()));
+    const QRect picture = featured.img->geometry().translated(featured.img->parentWidget()->mapTo(&featured, QPoint()));
+    EXPECT_TRUE(picture.contains(star));
+    // What does not fit is cut short at its end in both.
+    EXPECT_FALSE(shows(featured, longer, 1));
+    EXPECT_TRUE(featured.lbl_title->text().endsWith(QChar(0x2026)));
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <QScrollBar>
+#include <QWebEngineView>
 
 #include "AppFixture.h"
 #include "Doubles.h"
@@ -19,7 +20,9 @@
 #include "platform/BarButtonItem.h"
 #include "platform/NavigationController.h"
 #include "platform/NavigationItem.h"
+#include "platform/PlatformText.h"
 #include "platform/Storyboard.h"
+#include "platform/Toast.h"
 #include "platform/WebView.h"
 #include "platform/Window.h"
 
@@ -68,19 +71,14 @@ class ShowADTest : public AppFixture {
     nav->pushViewController(page, false);
     return page;
   }
-  bool bodyLoaded() {
-    return waitUntil([&] { return loaded && page->content->contentHeight() > 0; }, 15000);
+  bool bodyLoaded(int timeoutMs = 15000) {
+    return waitUntil([&] { return loaded && page->content->contentHeight() > 0; }, timeoutMs);
   }
-  QVariant inPage(const QString& script) {
-    QVariant result;
-    bool done = false;
-    page->content->evaluateJavaScript(script, [&](const QVariant& v) {
-      result = v;
-      done = true;
-    });
-    waitUntil([&] { return done; }, 10000);
-    return result;
+  static qint64 rendererOf(QWidget* view) {
+    auto* engine = view->findChild<QWebEngineView*>();
+    return engine ? engine->page()->renderProcessPid() : 0;
   }
+  QVariant inPage(const QString& script) { return runInPage(page->content, script); }
 
   VCShowAD* page = nullptr;
   ViewController* below = nullptr;
@@ -171,27 +169,157 @@ TEST_F(ShowADTest, PageShowsTheMapWithOneMarkerAndRunsNoScriptOfTheDescription) 
   EXPECT_NE(inPage("document.title").toString(), "ran");
 }
 
-TEST_F(ShowADTest, ClickedWebLinksGoToTheBrowserAndEveryOtherNavigationIsRefused) {
+TEST_F(ShowADTest, ClickedWebPhoneMessageAndMailLinksGoToTheSystemAndNothingElseLoads) {
   UrlOpenerRecorder opener;
+  const QList<QUrl> links{QUrl("https://example.org/more?a=1"), QUrl("tel:+989120000000"),
+                          QUrl("sms:09120000000?body=hi"), QUrl("mailto:seller@example.org")};
   Json ad = adWith(Json::object());
-  ad["post_content"] = "<a href=\"https://example.org/more?a=1\" style=\"display:block;height:300px\">more</a>";
+  ad["post_content"] = ss("<title>ad</title>" + stackedLinks(links));
   open(ad);
   ASSERT_TRUE(bodyLoaded());
-  ASSERT_TRUE(tapWeb(page->content, QPoint(40, 40)));
-  ASSERT_TRUE(waitUntil([&] { return opener.opened().size() == 1; }));
-  EXPECT_EQ(opener.opened()[0], QUrl("https://example.org/more?a=1"));
+  for (int i = 0; i < links.size(); ++i) {
+    SCOPED_TRACE(links[i].toString().toStdString());
+    ASSERT_TRUE(tapWebUntil(page->content, stackedLinkPoint(i), [&] { return opener.opened().contains(links[i]); }));
+  }
+  // A slow page may have taken a tap twice, but nothing else went out and the body stayed.
+  for (const QUrl& url : opener.opened()) EXPECT_TRUE(links.contains(url)) << url.toString().toStdString();
+  EXPECT_EQ(page->content->title(), "ad");
 
+  const qsizetype tapped = opener.opened().size();
   using T = WebViewNavigationType;
   EXPECT_FALSE(page->handleWebViewLink(QUrl("HTTPS://example.org/"), T::LinkClicked));
-  EXPECT_EQ(opener.opened().size(), 2);
+  EXPECT_EQ(opener.opened().size(), tapped + 1);
   for (const auto& [url, type] :
        {std::pair{"javascript:alert(1)", T::LinkClicked}, std::pair{"file:///etc/passwd", T::LinkClicked},
-        std::pair{"data:text/html,x", T::LinkClicked}, std::pair{"tel:123", T::LinkClicked},
-        std::pair{"https://example.org/by-script", T::Other}}) {
+        std::pair{"data:text/html,x", T::LinkClicked}, std::pair{"ftp://example.org/x", T::LinkClicked},
+        std::pair{"https://example.org/by-script", T::Other}, std::pair{"tel:123", T::Other},
+        std::pair{"https://example.org/form", T::FormSubmitted}}) {
     SCOPED_TRACE(url);
     EXPECT_FALSE(page->handleWebViewLink(QUrl(url), type));
   }
-  EXPECT_EQ(opener.opened().size(), 2);
+  EXPECT_EQ(opener.opened().size(), tapped + 1);
+}
+
+TEST_F(ShowADTest, APhoneLinkNothingOnTheMachineTakesIsToldInAToast) {
+  UrlOpenerRecorder opener(false);
+  Json ad = adWith(Json::object());
+  ad["post_content"] = ss(stackedLinks({QUrl("tel:09120000000")}));
+  open(ad);
+  ASSERT_TRUE(bodyLoaded());
+  ASSERT_TRUE(tapWebUntil(page->content, stackedLinkPoint(0), [&] { return !opener.opened().isEmpty(); }));
+  EXPECT_TRUE(Toast::shownTexts().contains(PlatformText::noProgramFor("tel")));
+}
+
+TEST_F(ShowADTest, AFiveMegabyteDescriptionShowsWithTheFields) {
+  Json ad = adWith({{"cp_city", {"تهران"}}, {"cp_map", {"35.7,51.4"}}});
+  // As a site's editor writes it: more style than text.
+  const QString paragraph =
+      "<p style=\"margin: 0 0 8px 0; text-align: justify; direction: rtl; font-family: Tahoma, Arial, sans-serif; "
+      "font-size: 14px; line-height: 1.8; color: #333333; background-color: transparent; font-weight: normal; "
+      "font-style: normal; text-decoration: none; letter-spacing: normal; word-spacing: normal;\">"
+      "<span style=\"color: #333333; background-color: transparent;\">متن بلند آگهی، بند پس از بند.</span></p>";
+  const QString description = "<div id=\"start\" style=\"height: 100px; background: #00ff00\"></div>" +
+                              paragraph.repeated(5 * 1024 * 1024 / paragraph.toUtf8().size() + 1) +
+                              "<div id=\"end\" style=\"height: 100px; background: #ff0000\"></div>";
+  ASSERT_GT(description.toUtf8().size(), 5 * 1024 * 1024);
+  ad["post_content"] = ss(description);
+  open(ad);
+  ASSERT_TRUE(bodyLoaded(120000));
+  EXPECT_TRUE(inPage("document.body.textContent.indexOf('شهر : تهران') >= 0").toBool());
+  // Drawn, not only laid out: a block shows on the screen where the page puts it.
+  const auto drawn = [&](const QString& id, QColor colour) {
+    const QVariantList box =
+        inPage("var r = document.getElementById('" + id + "').getBoundingClientRect(); [r.left, r.top]").toList();
+    if (box.size() != 2) return false;
+    const QPoint at(box[0].toInt() + 20, box[1].toInt() + 40);
+    const QPoint inScreen = page->content->mapTo(page->crl_view->widget(), at);
+    page->crl_view->ensureVisible(inScreen.x(), inScreen.y());
+    return waitUntil(
+        [&] {
+          QWidget* window = page->content->window();
+          return window->grab().toImage().pixelColor(page->content->mapTo(window, at)) == colour;
+        },
+        30000);
+  };
+  EXPECT_TRUE(drawn("start", QColor(0, 255, 0)));
+  // Far taller than any surface the engine draws: the body keeps to the tallest and scrolls to its end.
+  EXPECT_GT(page->content->contentHeight(), WebView::kTallest);
+  EXPECT_LE(page->content->height(), WebView::kTallest);
+  inPage("window.scrollTo(0, document.documentElement.scrollHeight); 1");
+  EXPECT_TRUE(drawn("end", QColor(255, 0, 0)));
+}
+
+TEST_F(ShowADTest, AFieldIconThatFailsToLoadTakesNoPlace) {
+  site.reply("/images/good.png", picture(Qt::red, 0, {20, 20}));
+  FakeReply garbled;
+  garbled.body = "not a picture";
+  garbled.contentType = "image/png";
+  site.reply("/images/garbled.png", garbled);
+  const std::string base = ss(site.url());
+  Json doc = settingsWithFields(base);
+  doc["setting_fields"] = {{"cp_city", {{"icon", base + "/images/missing.png"}}},
+                           {"cp_area", {{"icon", base + "/images/garbled.png"}}},
+                           {"cp__", {{"icon", base + "/images/good.png"}}}};
+  sitedocs::storeSettings(doc);
+  // In settings order: the city (no such picture), the map (no icon), the area (no picture), the phone (an icon).
+  open(adWith({{"cp_city", {"تهران"}}, {"cp_map", {"35.7,51.4"}}, {"cp_area", {"120"}}, {"cp__", {"0912"}}}));
+  ASSERT_TRUE(bodyLoaded());
+  ASSERT_TRUE(waitUntil([&] { return site.count("/images/missing.png") && site.count("/images/garbled.png"); }));
+  // The edges the labels start from (the right ones, in a right-to-left page), read at one moment: the page's width
+  // changes when the screen around it gains its scroll bar.
+  const auto labelStarts = [&] {
+    QList<double> starts;
+    for (const QVariant& v :
+         inPage("Array.from(document.querySelectorAll('.field span')).map(s => s.getBoundingClientRect().right)")
+             .toList())
+      starts.append(v.toDouble());
+    return starts;
+  };
+  // The city's icon is missing and the area's no picture: both as the map, which has none; the phone's shows.
+  EXPECT_TRUE(waitUntil([&] {
+    const QList<double> at = labelStarts();
+    return at.size() == 4 && at[0] == at[1] && at[2] == at[1] && at[3] <= at[1] - 20;
+  })) << QDebug::toString(labelStarts()).toStdString();
+  // No broken picture shows in their place.
+  EXPECT_EQ(inPage("Array.from(document.querySelectorAll('.field > img')).filter(i => !i.naturalWidth && "
+                   "i.getClientRects().length).length")
+                .toInt(),
+            0);
+}
+
+TEST_F(ShowADTest, ASecondAdPageShowsOnlyItsOwnContentAndRunsNoScriptOfTheFirst) {
+  const auto markers = [&] { return inPage("document.querySelectorAll('.leaflet-marker-icon').length").toInt(); };
+  Json first = adWith({{"cp_city", {"تهران"}}, {"cp_map", {"35.7,51.4"}}});
+  first["post_content"] = "<p>FIRST</p>";
+  open(first);
+  ASSERT_TRUE(bodyLoaded());
+  ASSERT_TRUE(waitUntil([&] { return markers() == 1; }));
+  inPage("window.leftBehind = 'first'; document.title = 'first'; 1");
+  const qint64 renderer = rendererOf(page->content);
+  nav->popViewController(false);
+  flushDeletes();
+
+  Json second = adWith({{"cp_map", {"10,20"}}});
+  second["ID"] = 43;
+  second["post_content"] = "<p>SECOND</p>";
+  open(second);
+  ASSERT_TRUE(bodyLoaded());
+  ASSERT_TRUE(waitUntil([&] { return markers() == 1; }));
+  // No renderer to wait for: the first page's serves the second.
+  EXPECT_EQ(rendererOf(page->content), renderer);
+  const QString html = inPage("document.documentElement.outerHTML").toString();
+  EXPECT_TRUE(html.contains("SECOND"));
+  EXPECT_TRUE(html.contains("var pos = {lat: 10, lng: 20};"));
+  for (const char* before : {"FIRST", "تهران", "35.7"}) EXPECT_FALSE(html.contains(before)) << before;
+  EXPECT_EQ(inPage("typeof window.leftBehind").toString(), "undefined");
+  EXPECT_NE(page->content->title(), "first");
+  nav->popViewController(false);
+  flushDeletes();
+
+  // After two pages with scripts, one without a map has them off.
+  open(adWith(Json::object()));
+  ASSERT_TRUE(bodyLoaded());
+  EXPECT_FALSE(page->content->javaScriptEnabled());
 }
 
 TEST_F(ShowADTest, TheWheelOverTheBodyScrollsTheWholePage) {
@@ -199,7 +327,7 @@ TEST_F(ShowADTest, TheWheelOverTheBodyScrollsTheWholePage) {
   ad["post_content"] = "<div style=\"height: 3000px\">long</div>";
   open(ad);
   ASSERT_TRUE(bodyLoaded());
-  ASSERT_TRUE(waitUntil([&] { return page->content->height() > 2000; }));
+  ASSERT_TRUE(waitUntil([&] { return page->crl_view->verticalScrollBar()->maximum() > 2000; }));
   QWidget* inner = page->content->childAt(20, 20);
   wheelNotches(inner ? inner : page->content, -3);
   EXPECT_GT(page->crl_view->verticalScrollBar()->value(), 0);

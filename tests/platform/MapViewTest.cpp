@@ -47,14 +47,7 @@ class MapViewTest : public ::testing::Test {
 
   // A value read from the page, as JSON text.
   static QString page(const QString& script) {
-    QString result;
-    bool done = false;
-    map->webView()->evaluateJavaScript("JSON.stringify(" + script + ")", [&](const QVariant& v) {
-      result = v.toString();
-      done = true;
-    });
-    waitUntil([&] { return done; });
-    return result;
+    return runInPage(map->webView(), "JSON.stringify(" + script + ")").toString();
   }
   static bool pageShows(const QString& script, const QString& json) {
     return waitUntil([&] { return page(script) == json; });

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <QVBoxLayout>
+#include <QWebEngineView>
 
 #include "FakeSite.h"
+#include "Input.h"
 #include "Wait.h"
 #include "WebTap.h"
 #include "platform/WebView.h"
@@ -51,9 +56,9 @@ class WebViewTest : public ::testing::Test {
 
 TEST_F(WebViewTest, LoadsATextAsksForItsBaseUrlAndReportsTheFinishedLoadAndHeight) {
   view.setSizesToContent(true);
-  load("<html><head><title>hello</title></head><body><div style='height:700px'>x</div></body></html>",
+  load("<html><head><title>سلام hello</title></head><body><div style='height:700px'>x</div></body></html>",
        QUrl("http://127.0.0.1:1/page/"));
-  EXPECT_EQ(view.title().toStdString(), "hello");
+  EXPECT_EQ(view.title(), "سلام hello");
   ASSERT_FALSE(recorder.asked.isEmpty());
   EXPECT_EQ(recorder.asked.first().first, QUrl("http://127.0.0.1:1/page/"));
   EXPECT_EQ(recorder.asked.first().second, WebViewNavigationType::Other);
@@ -145,6 +150,42 @@ TEST_F(WebViewTest, APageWithoutABaseUrlRunsTheBundledMapLibrary) {
            .arg(WebViewProfile::bundleUrl("leaflet/leaflet.css").toString(),
                 WebViewProfile::bundleUrl("leaflet/leaflet.js").toString()));
   EXPECT_EQ(view.title().toStdString(), "function");
+}
+
+TEST_F(WebViewTest, APageTallerThanTheEngineDrawsScrollsItselfAndHandsTheWheelOnAtItsEnds) {
+  QScrollArea area;
+  area.resize(400, 600);
+  auto* column = new QWidget;
+  auto* layout = new QVBoxLayout(column);
+  layout->addSpacing(300);
+  auto* body = new WebView;
+  layout->addWidget(body);
+  area.setWidget(column);
+  area.setWidgetResizable(true);
+  area.show();
+  Recorder told;
+  body->setDelegate(&told);
+  body->setJavaScriptEnabled(true);
+  body->setSizesToContent(true);
+  body->loadHTMLString("<body style='margin:0'><div style='height:40000px'></div></body>");
+  ASSERT_TRUE(waitUntil([&] { return told.finished > 0 && body->contentHeight() == 40000; }, 15000));
+  EXPECT_EQ(body->height(), WebView::kTallest);
+  const auto scrolled = [&] { return runInPage(body, "window.scrollY").toInt(); };
+  const auto wheelOver = [&](int notches) { wheelNotches(body->findChild<QWebEngineView*>()->focusProxy(), notches); };
+  QScrollBar* outer = area.verticalScrollBar();
+
+  // In the middle of its content the body scrolls itself; the screen around it stays.
+  ASSERT_TRUE(waitUntil([&] {
+    wheelOver(-1);
+    return scrolled() > 0;
+  }));
+  EXPECT_EQ(outer->value(), 0);
+  // At its end the wheel moves the screen on.
+  body->evaluateJavaScript("window.scrollTo(0, 40000)");
+  ASSERT_TRUE(waitUntil([&] {
+    wheelOver(-1);
+    return outer->value() > 0;
+  }));
 }
 
 }  // namespace

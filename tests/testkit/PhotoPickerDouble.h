@@ -1,41 +1,55 @@
 #pragma once
 
-#include <QBuffer>
 #include <QByteArray>
+#include <QFile>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QWidget>
 #include <memory>
 
+#include "Wait.h"
 #include "platform/PhotoPicker.h"
 
-// A photo picker that tests drive: it remembers each opening, and hands over the picture file it was given
-// (read the way the real picker reads one, orientation applied) or lets the user leave without one.
+// A photo picker that tests drive: it remembers each opening, and hands over a file holding the bytes it was given,
+// which the picker reads as it reads any chosen file; or lets the user leave without one.
 class FakePhotoPicker : public PhotoPicker {
  public:
-  void pickPhoto(QWidget* screen, Picked picked) override {
-    ++openings;
-    screen_ = screen;
-    picked_ = std::move(picked);
-  }
-  bool isOpen() const { return bool(picked_); }
-  // The user picks the file's picture.
+  bool isOpen() const { return bool(chosen_); }
+  // The user picks the file's picture; returns once the picture was read and handed to the screen.
   void pick() {
-    if (!picked_ || !screen_) return;
-    QBuffer buffer(&file);
-    buffer.open(QIODevice::ReadOnly);
-    auto picked = std::move(picked_);
-    picked_ = nullptr;
-    picked(readPicture(&buffer));
+    QPointer<QWidget> screen = screen_;
+    choose();
+    waitUntil([&] { return !PhotoPicker::isReading(screen); }, 30000);
+  }
+  // The user picks the file's picture, or the file at the path; it is read while the caller goes on.
+  void choose(QString path = {}) {
+    if (!chosen_ || !screen_) return;
+    if (path.isEmpty()) {
+      path = folder_.filePath(QStringLiteral("picked-%1").arg(openings));
+      QFile out(path);
+      if (out.open(QIODevice::WriteOnly)) out.write(file);
+    }
+    auto chosen = std::move(chosen_);
+    chosen_ = nullptr;
+    chosen(path);
   }
   // The user leaves the picker without a picture.
-  void cancel() { picked_ = nullptr; }
+  void cancel() { chosen_ = nullptr; }
 
   QByteArray file;  // the bytes of the picture file the user will pick
   int openings = 0;
 
+ protected:
+  void chooseFile(QWidget* screen, std::function<void(const QString& path)> chosen) override {
+    ++openings;
+    screen_ = screen;
+    chosen_ = std::move(chosen);
+  }
+
  private:
+  QTemporaryDir folder_;
   QPointer<QWidget> screen_;
-  Picked picked_;
+  std::function<void(const QString& path)> chosen_;
 };
 
 // Installs a FakePhotoPicker for the life of the object.

@@ -1,0 +1,72 @@
+#include "platform/WebViewPool.h"
+
+#include <QCoreApplication>
+#include <QWebEngineView>
+#include <utility>
+
+#include "platform/WebViewPage.h"
+
+namespace {
+
+QWebEngineView* kept = nullptr;
+// Past the application's clean-up nothing is kept: the engine's profile goes next, and must outlive its pages.
+bool closing = false;
+
+WebViewPage* pageOf(QWebEngineView* view) { return static_cast<WebViewPage*>(view->page()); }
+
+QWebEngineView* make() {
+  auto* view = new QWebEngineView();
+  view->setPage(new WebViewPage(view));
+  view->setContextMenuPolicy(Qt::NoContextMenu);
+  return view;
+}
+
+void destroy(QWebEngineView* view) {
+  // The page goes before the view that shows it.
+  QWebEnginePage* page = view->page();
+  view->setPage(nullptr);
+  delete page;
+  delete view;
+}
+
+void keep(QWebEngineView* view) {
+  if (closing || kept) {
+    destroy(view);
+    return;
+  }
+  static const bool cleanUpAtExit = [] {
+    qAddPostRoutine([] {
+      closing = true;
+      if (QWebEngineView* view = std::exchange(kept, nullptr)) destroy(view);
+    });
+    return true;
+  }();
+  (void)cleanUpAtExit;
+  kept = view;
+}
+
+}  // namespace
+
+namespace WebViewPool {
+
+void warmUp() {
+  if (kept || closing) return;
+  QWebEngineView* view = make();
+  // Its first load starts the renderer.
+  pageOf(view)->reset();
+  keep(view);
+}
+
+QWebEngineView* take() {
+  if (QWebEngineView* view = std::exchange(kept, nullptr)) return view;
+  return make();
+}
+
+void giveBack(QWebEngineView* view) {
+  pageOf(view)->reset();
+  view->hide();
+  view->setParent(nullptr);
+  keep(view);
+}
+
+}  // namespace WebViewPool
