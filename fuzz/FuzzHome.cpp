@@ -14,6 +14,7 @@
 #include "app/Application.h"
 #include "platform/Toast.h"
 #include "platform/UrlOpener.h"
+#include "platform/Window.h"
 
 namespace {
 
@@ -50,6 +51,9 @@ void startFuzzApp(int* argc, char*** argv) {
   Application::prepare(*app);
   QNetworkProxy::setApplicationProxy(kClosed);
   UrlOpener::setShared(std::make_unique<OpensNothing>());
+  // The application's window, never shown: toasts are made over it, as in the application.
+  static Window* window = new Window();
+  (void)window;
 }
 
 QString fuzzText(const uint8_t* data, size_t size) {
