@@ -452,3 +452,45 @@ TEST_F(NavigationTest, PoppingAScreenWithAPendingRequestDropsTheLateReply) {
 }
 
 }  // namespace
+
+namespace {
+// The side the chevron's tip lies on: the column of its stroke in the middle row against the columns at the top.
+bool chevronPointsLeft(const QImage& shot, QColor stroke) {
+  // The stroke's extent: its tip is the column nearest one side in its middle row, its ends the farthest.
+  int top = shot.height(), bottom = -1;
+  QList<QPoint> points;
+  for (int y = 0; y < shot.height(); ++y)
+    for (int x = 0; x < shot.width(); ++x)
+      if (qAbs(shot.pixelColor(x, y).lightness() - stroke.lightness()) < 40) {
+        points << QPoint(x, y);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+      }
+  EXPECT_FALSE(points.isEmpty());
+  const int middle = (top + bottom) / 2;
+  int middleX = 0, middleN = 0, endsX = 0, endsN = 0;
+  for (const QPoint& p : points) {
+    if (qAbs(p.y() - middle) <= 1) middleX += p.x(), ++middleN;
+    if (p.y() <= top + 1 || p.y() >= bottom - 1) endsX += p.x(), ++endsN;
+  }
+  if (!middleN || !endsN) return false;
+  return middleX / middleN < endsX / endsN;
+}
+}  // namespace
+
+TEST_F(NavigationTest, TheBackChevronPointsBackInTheReadingDirection) {
+  for (const Qt::LayoutDirection direction : {Qt::RightToLeft, Qt::LeftToRight}) {
+    SCOPED_TRACE(direction == Qt::RightToLeft ? "right to left" : "left to right");
+    window = std::make_unique<Window>();
+    window->setLayoutDirection(direction);
+    BarButtonAppearance::shared().setColor(Qt::white);
+    // A screen below without a title: the back button shows the chevron alone.
+    NavigationController* nav = showStack(new LoggingScreen(""));
+    nav->navigationBar()->setBarTintColor(QColor("#1e88e5"));
+    nav->pushViewController(new LoggingScreen("B"));
+    QToolButton* back = nav->navigationBar()->backButton();
+    ASSERT_TRUE(waitUntil([&] { return back->isVisible(); }));
+    const QImage shot = window->grab(back->geometry().translated(back->parentWidget()->mapTo(window.get(), QPoint()))).toImage();
+    EXPECT_EQ(chevronPointsLeft(shot, Qt::white), direction == Qt::LeftToRight);
+  }
+}
