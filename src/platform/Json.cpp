@@ -54,8 +54,8 @@ bool nestsWithin(const std::string& text, int limit) {
 }
 }  // namespace
 
-Json parse(const std::string& text) {
-  if (!nestsWithin(text, kMaxDepth)) return Json(Json::value_t::discarded);
+Json parse(const std::string& text, int maxDepth) {
+  if (!nestsWithin(text, maxDepth)) return Json(Json::value_t::discarded);
   return Json::parse(text, nullptr, false);
 }
 

@@ -18,8 +18,8 @@ namespace json {
 constexpr int kMaxDepth = 128;
 
 // The value of a JSON text, or a discarded value (is_discarded()) when the text does not parse or nests
-// deeper than kMaxDepth. Every text from outside (site replies, stored files) is parsed through this.
-Json parse(const std::string& text);
+// deeper than maxDepth. Every text from outside (site replies, stored files) is parsed through this.
+Json parse(const std::string& text, int maxDepth = kMaxDepth);
 
 // A member of an object, or nullptr when the value is no object or has no such member.
 const Json* member(const Json& object, const char* key);

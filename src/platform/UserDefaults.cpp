@@ -50,7 +50,8 @@ void UserDefaults::load() {
   QFile file(path_);
   if (!file.exists()) return;
   Json parsed = nullptr;
-  if (file.open(QIODevice::ReadOnly)) parsed = json::parse(file.readAll().toStdString());
+  // A value may nest as deep as any parsed text (a favourite kept from a list reply); the file's object is one more.
+  if (file.open(QIODevice::ReadOnly)) parsed = json::parse(file.readAll().toStdString(), json::kMaxDepth + 1);
   if (parsed.is_object()) {
     values_ = std::move(parsed);
     return;

@@ -7,9 +7,11 @@
 #include "browse/CellAds.h"
 #include "browse/FavStore.h"
 #include "browse/VCShowAD.h"
+#include "core/PrefSetting.h"
 #include "platform/NavigationController.h"
 #include "platform/Storyboard.h"
 #include "platform/TableView.h"
+#include "platform/UserDefaults.h"
 
 namespace {
 
@@ -52,6 +54,27 @@ TEST_F(FavAdsTest, ShowsTheStoredRecordsInOrderAndOpensThePageWithTheStoredRecor
   page->click_fav();
   nav->popViewController(false);
   ASSERT_TRUE(waitUntil([&] { return table->numberOfRows() == 2; }));
+}
+
+TEST_F(FavAdsTest, AFavouriteAsDeeplyNestedAsAReadableListOutlivesARestartWithTheOtherPreferences) {
+  // An ad whose meta nests so deep that its list reply is just readable.
+  Json nested = Json::array();
+  for (int depth = 4; depth < json::kMaxDepth; ++depth) nested = Json::array({nested});
+  Json ad = sitedocs::ad(20);
+  ad["post_meta"]["deep"] = nested;
+  const Json reply = json::parse(Json::array({ad}).dump());
+  ASSERT_FALSE(reply.is_discarded());
+  PrefSetting().WriteKey(QStringLiteral("has_login"), QStringLiteral("YES"));
+  FavStore().add(reply[0]);
+
+  UserDefaults::reloadStandard();
+  ViewController* favs = Storyboard::main().instantiateViewControllerWithIdentifier("VCFavAds");
+  showInNavigation(favs);
+  auto* table = favs->findChild<TableView*>("tableview");
+  ASSERT_TRUE(waitUntil([&] { return table->numberOfRows() == 1; }));
+  EXPECT_EQ(dynamic_cast<CellAds*>(table->cellForRow(0))->lbl_title->text(), "آگهی 20");
+  EXPECT_EQ(FavStore().ads(), std::vector<Json>{ad});
+  EXPECT_EQ(PrefSetting().ReadKey(QStringLiteral("has_login")), "YES");
 }
 
 }  // namespace
