@@ -1,6 +1,5 @@
 #include "platform/ScreenFocus.h"
 
-#include <QApplication>
 #include <QStackedWidget>
 
 #include "platform/TextEditing.h"
@@ -26,7 +25,8 @@ namespace ScreenFocus {
 
 void show(QStackedWidget* stack, QWidget* screen, Landing landing) {
   QWidget* leaving = stack->currentWidget();
-  QWidget* focused = QApplication::focusWidget();
+  // What the window gives the keys to, active or not: in the background it still hands them on when it comes back.
+  QWidget* focused = stack->window()->focusWidget();
   const bool carry = leaving && leaving != screen && focused && (focused == leaving || leaving->isAncestorOf(focused));
   // Parked on the stack, outside both screens, the focus is left alone by the switch.
   if (carry) stack->setFocus(Qt::OtherFocusReason);

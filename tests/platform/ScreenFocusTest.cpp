@@ -98,4 +98,23 @@ TEST_F(ScreenFocusTest, ATabOpenedAfterAnotherNeverStartsEditingAndGetsBackWhatH
   EXPECT_FALSE(editing(form));
 }
 
+TEST_F(ScreenFocusTest, ATabChosenWhileTheWindowIsInTheBackgroundStartsNoEditingWhenItComesBack) {
+  // The window keeps a control of the first tab as the one to get the keys, but is not active.
+  auto* list = new Form(false);
+  auto* form = new Form(true);
+  auto* tabs = new TabBarController();
+  tabs->setViewControllers({new NavigationController(list), new NavigationController(form)});
+  window = std::make_unique<Window>();
+  window->setRootViewController(tabs);
+  window->makeKeyAndVisible();
+  list->button->setFocus(Qt::OtherFocusReason);
+  ASSERT_FALSE(window->isActiveWindow());
+  ASSERT_EQ(window->focusWidget(), list->button);
+
+  tabs->tabBar()->buttons()[1]->click();
+  window->activateWindow();
+  ASSERT_TRUE(waitUntil([&] { return window->isActiveWindow(); }));
+  EXPECT_FALSE(waitUntil([&] { return editing(form); }, 200));
+}
+
 }  // namespace
