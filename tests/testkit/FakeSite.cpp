@@ -147,8 +147,6 @@ bool FakeSite::waitForRequests(size_t n, int timeoutMs) const {
 void FakeSite::install() const {
   Config::setSiteUrl(url());
   Config::setStatsUrl(url() + QStringLiteral("/api/newav"));
-  // Maps draw no tiles in tests: a demo site on the built-in address must not answer them.
-  Config::setMapTileUrl(closedSiteUrl() + QStringLiteral("/tiles/{z}/{x}/{y}.png"));
 }
 
 QString closedSiteUrl() {

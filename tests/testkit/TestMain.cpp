@@ -5,8 +5,10 @@
 #include <QApplication>
 #include <QTemporaryDir>
 
+#include "FakeSite.h"
 #include "FreshHome.h"
 #include "app/Application.h"
+#include "platform/Config.h"
 #include "platform/WebViewProfile.h"
 
 int main(int argc, char** argv) {
@@ -16,5 +18,7 @@ int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   QApplication app(argc, argv);
   Application::prepare(app);
+  // Maps draw no tiles in tests: a demo site on the built-in address must not answer them.
+  Config::setMapTileUrl(closedSiteUrl() + QStringLiteral("/tiles/{z}/{x}/{y}.png"));
   return RUN_ALL_TESTS();
 }
