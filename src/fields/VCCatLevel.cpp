@@ -1,5 +1,7 @@
 #include "fields/VCCatLevel.h"
 
+#include <utility>
+
 #include "core/PrefSetting.h"
 #include "fields/CellCat.h"
 #include "fields/FieldsLog.h"
@@ -30,6 +32,16 @@ void VCCatLevel::viewDidLoad() {
     return;
   }
   parent_id = 0;
+  ask();
+}
+
+void VCCatLevel::viewWillAppear(bool animated) {
+  ViewController::viewWillAppear(animated);
+  // A failed list is asked again each time the screen comes back, never in a loop.
+  if (std::exchange(askAgain_, false)) ask();
+}
+
+void VCCatLevel::ask() {
   // The pending request keeps its client alive until the reply; the screen keeps none.
   auto gd = GetData::create();
   gd->setGdata_delegate(this);
@@ -57,6 +69,7 @@ void VCCatLevel::onCompleteData(const QByteArray& data, const QString& str_data)
   } else {
     // A failure, not a site without categories; the rows the screen adds of its own still show.
     PrefSetting::showToast(kFailed);
+    askAgain_ = true;
   }
   completeList(all_);
   loading->stopAnimating();
@@ -69,6 +82,7 @@ void VCCatLevel::onError(int code) {
 }
 
 void VCCatLevel::failed() {
+  askAgain_ = true;
   loading->stopAnimating();
   PrefSetting::showToast(kFailed);
 }

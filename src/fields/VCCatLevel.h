@@ -14,7 +14,7 @@ class TableView;
 
 // One level of the site's category tree on a screen of its own. The top level asks the site for the whole category
 // list once; each deeper level is handed that list with the id of the category whose children it shows, and never asks
-// again. The category browser and the category chooser are such levels; they differ in their rows and in what a
+// again; a top level whose list failed asks again when it comes back on screen. The category browser and the category chooser are such levels; they differ in their rows and in what a
 // category without children leads to.
 class VCCatLevel : public ViewController, public GetDataDelegate, public TableViewDataSource, public TableViewDelegate {
   Q_OBJECT
@@ -23,6 +23,7 @@ class VCCatLevel : public ViewController, public GetDataDelegate, public TableVi
 
   // Shows the level: at once from a handed-down list, else after the site's reply.
   void viewDidLoad() override;
+  void viewWillAppear(bool animated) override;
 
   // The entries of the list whose "parent" is the id, in list order. A category that names itself as its parent is
   // nobody's child, so walking down always ends; entries that are no objects are skipped.
@@ -61,10 +62,12 @@ class VCCatLevel : public ViewController, public GetDataDelegate, public TableVi
   QString selected_title;
 
  private:
+  void ask();
   void showLevel();
   void failed();
 
   TableView* table_ = nullptr;
   int parent_id = 0;
   std::vector<Json> all_;
+  bool askAgain_ = false;
 };

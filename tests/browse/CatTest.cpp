@@ -150,6 +150,24 @@ TEST_F(CatTest, FailedCategoryListIsToldAndTheBusyIndicatorGoes) {
   }
 }
 
+TEST_F(CatTest, AFailedCategoryListIsAskedAgainWhenTheScreenComesBack) {
+  site.reply("tarvex_GET_ads_cat", "Service Unavailable");
+  VCCat* top = showBrowser();
+  ASSERT_TRUE(waitUntil([] { return !Toast::shownTexts().isEmpty(); }));
+  EXPECT_EQ(top->tbl_cats->numberOfRows(), 0);
+
+  // The site is back; the screen comes on top again once, and asks once.
+  serveTree();
+  nav->pushViewController(new SearchScreen(), false);
+  nav->popViewController(false);
+  ASSERT_TRUE(showsRows(top, 3));
+  EXPECT_EQ(site.count("tarvex_GET_ads_cat"), 2u);
+  nav->pushViewController(new SearchScreen(), false);
+  nav->popViewController(false);
+  flushDeletes();
+  EXPECT_EQ(site.count("tarvex_GET_ads_cat"), 2u);
+}
+
 TEST_F(CatTest, CategoryAdListAsksTenAtATimeNarrowedByTheMainFilter) {
   struct Case {
     const char* stored;  // nullptr: the main list never stored a value
