@@ -77,6 +77,13 @@ FakeSite& fuzzSite() {
   return *site;
 }
 
+FakeReply fuzzReply(const QString& text) {
+  FakeReply reply;
+  reply.body = text.toStdString();
+  reply.cutShort = text.isEmpty();
+  return reply;
+}
+
 void endFuzzInput() {
   for (Toast* toast : Toast::visibleToasts()) delete toast;
   Toast::clearShownTexts();

@@ -21,13 +21,6 @@
 
 namespace {
 
-FakeReply replyOf(const QString& text) {
-  FakeReply reply;
-  reply.body = text.toStdString();
-  reply.cutShort = text.isEmpty();
-  return reply;
-}
-
 struct Flags {
   bool custom, edit, featured, guest, formOpen, leaves;
   int pictures;
@@ -77,13 +70,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const QStringList parts = fuzzParts(data, size, 4);
   const Flags flags = flagsOf(parts[0]);
   FakeSite& site = fuzzSite();
-  site.reply("tarvex_register_without_password", replyOf(parts[1]));
+  site.reply("tarvex_register_without_password", fuzzReply(parts[1]));
   for (const char* key : {"tarvex_send_ads", "tarvex_edit_ads", "tarvex_send_ads_cf", "tarvex_edit_ads_cf"})
-    site.reply(key, replyOf(parts[2]));
+    site.reply(key, fuzzReply(parts[2]));
   const QStringList uploads = parts[3].split(QLatin1Char('\n'));
   auto uploaded = std::make_shared<std::atomic<int>>(0);
   site.handle("tarvex_img",
-              [uploads, uploaded](const FakeRequest&) { return replyOf(uploads[(*uploaded)++ % uploads.size()]); });
+              [uploads, uploaded](const FakeRequest&) { return fuzzReply(uploads[(*uploaded)++ % uploads.size()]); });
 
   UserRecord::store({{"id", 5}, {"username", "sara"}, {"pass", "sara-pass"}});
   UserRecord::setHasLogin(!flags.guest);

@@ -21,13 +21,6 @@ namespace {
 const QString kUser = QStringLiteral("سارا +&%#=\"");
 const QString kPass = QStringLiteral("p+a&s=s%20#\\\"");
 
-FakeReply replyOf(const QString& text) {
-  FakeReply reply;
-  reply.body = text.toStdString();
-  reply.cutShort = text.isEmpty();
-  return reply;
-}
-
 // Runs the event loop until the outcome arrives.
 template <class Outcome, class Send>
 Outcome await(Send send) {
@@ -88,8 +81,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const QStringList replies = fuzzParts(data, size, 2);
   FakeSite& site = fuzzSite();
-  site.reply("tarvex_login", replyOf(replies[0]));
-  site.reply("tarvex_register", replyOf(replies[1]));
+  site.reply("tarvex_login", fuzzReply(replies[0]));
+  site.reply("tarvex_register", fuzzReply(replies[1]));
   UserRecord::setHasLogin(false);
 
   const auto login = await<AccountRequests::Login>(
