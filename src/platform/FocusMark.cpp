@@ -1,7 +1,33 @@
 #include "platform/FocusMark.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QFocusEvent>
 #include <QPainter>
+
+namespace {
+
+// Gives each button a ring when it is polished, before it first shows.
+class ButtonRinger : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Polish) ring(watched);
+    return false;
+  }
+
+ public:
+  static void ring(QObject* object) {
+    auto* button = qobject_cast<QAbstractButton*>(object);
+    if (button && (button->focusPolicy() & Qt::TabFocus) &&
+        !button->findChild<FocusMark*>(QString(), Qt::FindDirectChildrenOnly))
+      FocusMark::overWhole(button);
+  }
+};
+
+}  // namespace
 
 FocusMark::FocusMark(QWidget* control, QWidget* host) : QWidget(host), control_(control) {
   setObjectName(QStringLiteral("focusMark"));
@@ -10,6 +36,22 @@ FocusMark::FocusMark(QWidget* control, QWidget* host) : QWidget(host), control_(
   hide();
   control->installEventFilter(this);
   if (host != control) host->installEventFilter(this);
+}
+
+FocusMark* FocusMark::overWhole(QWidget* control) {
+  auto* mark = new FocusMark(control, control);
+  mark->whole_ = true;
+  mark->setArea(control->rect());
+  return mark;
+}
+
+void FocusMark::ringButtons() {
+  static QPointer<ButtonRinger> ringer;
+  if (ringer || !qApp) return;
+  ringer = new ButtonRinger(qApp);
+  qApp->installEventFilter(ringer);
+  // Buttons polished before now (a style sheet set polishes at once).
+  for (QWidget* widget : QApplication::allWidgets()) ButtonRinger::ring(widget);
 }
 
 bool FocusMark::byKeys(Qt::FocusReason reason) {
@@ -46,6 +88,9 @@ bool FocusMark::eventFilter(QObject* watched, QEvent* event) {
     }
     case QEvent::FocusOut:
       hide();
+      break;
+    case QEvent::Resize:
+      if (whole_ && watched == control_) setArea(control_->rect());
       break;
     case QEvent::KeyPress:
       if (watched == control_) {

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "platform/FocusMark.h"
 #include "platform/Layouts.h"
 #include "platform/TextEditing.h"
 #include "platform/ViewController.h"
@@ -20,6 +21,7 @@ Window::Window() {
   applyLayoutDirection();
   keyWindow() = this;
   TextEditing::endOnEscapeOrPressOutside();
+  FocusMark::ringButtons();
 }
 
 Window::~Window() {

@@ -98,6 +98,26 @@ TEST_F(ScreenFocusTest, ATabOpenedAfterAnotherNeverStartsEditingAndGetsBackWhatH
   EXPECT_FALSE(editing(form));
 }
 
+TEST_F(ScreenFocusTest, AButtonInTheSitesColoursShowsARingWhileTheKeysHoldIt) {
+  auto* form = new Form(false);
+  form->button->setStyleSheet(QStringLiteral("background: white; border: none; outline: none; color: white;"));
+  show(new NavigationController(form));
+  // The button's edge, as drawn: white unless a ring lies on it.
+  const auto ringShown = [&] {
+    const QImage face = window->grab().toImage();
+    return face.pixelColor(form->button->mapTo(window.get(), QPoint(1, form->button->height() / 2))) !=
+           QColor(Qt::white);
+  };
+  ASSERT_FALSE(ringShown());
+
+  pressKey(Qt::Key_Tab);
+  ASSERT_TRUE(waitUntil([&] { return form->button->hasFocus(); }));
+  EXPECT_TRUE(waitUntil(ringShown));
+  // Pressed by the pointer, it keeps the focus but shows no ring.
+  tapAt(form->button, QPointF(form->button->width() / 2.0, form->button->height() / 2.0));
+  EXPECT_TRUE(waitUntil([&] { return !ringShown(); }));
+}
+
 TEST_F(ScreenFocusTest, ATabChosenWhileTheWindowIsInTheBackgroundStartsNoEditingWhenItComesBack) {
   // The window keeps a control of the first tab as the one to get the keys, but is not active.
   auto* list = new Form(false);
