@@ -66,13 +66,13 @@ void VCCatLevel::onCompleteData(const QByteArray& data, const QString& str_data)
   const Json list = ParseData().toDic(str_data);
   if (list.is_array()) {
     all_.assign(list.begin(), list.end());
+    loading->stopAnimating();
   } else {
     // A failure, not a site without categories; the rows the screen adds of its own still show.
-    PrefSetting::showToast(kFailed);
-    askAgain_ = true;
+    all_.clear();
+    failed();
   }
   completeList(all_);
-  loading->stopAnimating();
   showLevel();
 }
 

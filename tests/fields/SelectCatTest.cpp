@@ -215,4 +215,25 @@ TEST_F(SelectCatTest, FailedCategoryListIsToldAndTheFilterUseStillOffersAllCateg
   }
 }
 
+TEST_F(SelectCatTest, AFilterListThatFailsAgainOnComingBackStillOffersAllCategoriesOnce) {
+  site.reply("tarvex_GET_ads_cat", "<html>busy</html>");
+  VCSelectCat* chooser = open(VCSelectCat::kMainFilter);
+  ASSERT_TRUE(showsRows(chooser, 1));
+
+  const auto comeBack = [&] {
+    const size_t asked = site.count("tarvex_GET_ads_cat");
+    nav->pushViewController(new ViewController(), false);
+    nav->popViewController(false);
+    ASSERT_TRUE(waitUntil([&] { return site.count("tarvex_GET_ads_cat") > asked; }));
+  };
+  comeBack();
+  ASSERT_TRUE(waitUntil([&] { return !chooser->loading->isAnimating(); }));
+  EXPECT_EQ(rowTexts(chooser), QStringList({"همه دستهها"}));
+
+  site.reply("tarvex_GET_ads_cat", tree().dump());
+  comeBack();
+  ASSERT_TRUE(showsRows(chooser, 4));
+  EXPECT_EQ(rowTexts(chooser).last(), "همه دستهها");
+}
+
 }  // namespace
