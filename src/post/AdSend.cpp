@@ -69,7 +69,8 @@ void AdSend::onRegistered(const QString& reply) {
     const Json* user = json::object(*result, "user");
     const Json record = user ? *user : Json::object();
     SignIn::guest(record);
-    ad_.in["user"] = ss(QString::number(AppSetting().getUserID()));
+    // The new account's, also when its sign-in could not be kept and an earlier user's record is still stored.
+    ad_.in["user"] = ss(QString::number(json::number(record, "id")));
     emit registered();
     post();
     return;

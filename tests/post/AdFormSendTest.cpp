@@ -15,6 +15,7 @@
 #include "platform/BarButtonItem.h"
 #include "platform/BusyIndicator.h"
 #include "platform/DropDownChooser.h"
+#include "platform/SecretStore.h"
 #include "post/PictureUploadBatch.h"
 
 namespace {
@@ -155,6 +156,26 @@ TEST_F(AdFormSendTest, GuestIsRegisteredFirstUnlessTheSiteKnowsTheAddress) {
   EXPECT_FALSE(PrefSetting().ReadDicKey("user_data").contains("pass"));
   EXPECT_EQ(UserSetting().getUsername(), "sara");
   EXPECT_EQ(UserSetting().getPassword(), "p+1");
+}
+
+TEST_F(AdFormSendTest, AGuestWhoseSignInCannotBeKeptStillPostsUnderTheNewAccount) {
+  // A secret store that keeps nothing: the sign-in is not stored, the previous user's record stays.
+  struct KeepsNothing : SecretStore {
+    bool read(const QString&, QString*) override { return false; }
+    bool write(const QString&, const QString&) override { return false; }
+    void remove(const QString&) override {}
+  };
+  UserRecord::store({{"id", 5}, {"username", "earlier"}});
+  SecretStore::setShared(std::make_unique<KeepsNothing>());
+  site.reply("tarvex_register_without_password",
+             R"({"result": {"status": 1, "user": {"id": 77, "username": "sara", "pass": "p+1"}, "msg": ""}})");
+  site.reply("tarvex_send_ads_cf", R"({"post_id": 31, "order_id": -1})");
+  open();
+  fillRequired();
+  form->txt_email->setText("sara@example.com");
+  send();
+  ASSERT_TRUE(waitUntil([&] { return site.count("tarvex_send_ads_cf") == 1; }));
+  EXPECT_EQ(site.requests("tarvex_send_ads_cf").at(0).in["user"], "77");
 }
 
 TEST_F(AdFormSendTest, PicturesGoToTheNewAdAndTheFormFinishesAfterTheLast) {
