@@ -68,9 +68,7 @@ void VCShowAD::viewDidLoad() {
   setupOwnerButtons();
   loadBody();
 
-  str_ad_title = json::text(ad_, "post_title");
-  lbl_title->setText(str_ad_title);
-  setTitle(str_ad_title);
+  showTitle();
   lbl_cat->setText(json::text(ad_, "cats"));
   lbl_time->setText(CellAds::timeText(ad_, true));
 
@@ -88,11 +86,15 @@ void VCShowAD::viewDidLoad() {
 void VCShowAD::applyAD(const Json& ad) {
   ad_ = ad;
   if (!isViewLoaded()) return;
+  showTitle();
+  loadBody();
+  setupCallButton();
+}
+
+void VCShowAD::showTitle() {
   str_ad_title = json::text(ad_, "post_title");
   lbl_title->setText(str_ad_title);
   setTitle(str_ad_title);
-  loadBody();
-  setupCallButton();
 }
 
 void VCShowAD::setupOwnerButtons() {
@@ -151,13 +153,14 @@ void VCShowAD::setupCallButton() {
       phoneKey.is_string() ? json::text(json::first(meta, phoneKey.get<std::string>().c_str())) : QString();
   str_mobile = number.isNull() ? QStringLiteral("(null)") : number;
   const bool absent = str_mobile.isEmpty() || str_mobile == QLatin1String("(null)");
+  // An edit may add the number an ad lacked, or take it away.
+  btn_call->setEnabled(!absent);
   const QString style = QStringLiteral(
       "QPushButton { background: %1; color: %2; border: 1px solid %3; border-radius: 5px; "
       "padding: 0 12px; }");
   if (absent) {
     btn_call->setStyleSheet(
         style.arg(QStringLiteral("lightgrey"), QStringLiteral("white"), QStringLiteral("lightgrey")));
-    btn_call->setEnabled(false);
   } else {
     btn_call->setStyleSheet(style.arg(background.name(), title.name(), title.name()));
   }

@@ -94,6 +94,7 @@ class VCShowAD : public ViewController, public WebViewDelegate, public GetDataDe
 
   void setupOwnerButtons();
   void loadBody();
+  void showTitle();
   void setupCallButton();
   void setupIconButtons();
   void showFavourite();

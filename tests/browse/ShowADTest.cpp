@@ -358,6 +358,12 @@ TEST_F(ShowADTest, PageShowsTitleCategoryTimeFavouriteAndCallStateAndHidesOwnerB
     EXPECT_EQ(page->navigationItem()->rightBarButtonItems().size(), 4);
     EXPECT_TRUE(page->btn_remove->isEnabled());
   }
+
+  // An edit that gives the ad a number makes it callable, and one that takes it away, not.
+  page->applyAD(adWith({{"cp__", {"09120000000"}}}));
+  EXPECT_TRUE(page->btn_call->isEnabled());
+  page->applyAD(adWith({{"cp__", {""}}}));
+  EXPECT_FALSE(page->btn_call->isEnabled());
 }
 
 TEST_F(ShowADTest, SliderStartsASecondAfterTheLoadAndAnAdWithoutPicturesShowsTheNoPictureImage) {
