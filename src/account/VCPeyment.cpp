@@ -1,7 +1,6 @@
 #include "account/VCPeyment.h"
 
 #include <QUrl>
-#include <QVBoxLayout>
 
 #include "account/AccountLog.h"
 #include "core/PrefSetting.h"
@@ -11,23 +10,10 @@
 #include "platform/DelayedCall.h"
 #include "platform/NavigationController.h"
 #include "platform/SystemLauncher.h"
-#include "platform/WebView.h"
 
 VCPeyment::VCPeyment(QWidget* parent) : ViewController(parent) {}
 
-WebView* VCPeyment::webview() {
-  if (!webview_) {
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    webview_ = new WebView(this);
-    webview_->setDelegate(this);
-    column->addWidget(webview_);
-  }
-  return webview_;
-}
-
 void VCPeyment::viewDidLoad() {
-  str_status_ = QStringLiteral("N/A");
   m_ml_Dic().vcTranslate(this);
   const QString link = str_link_payment_.isEmpty() ? orderLink() : str_link_payment_;
   if (link.isEmpty()) {

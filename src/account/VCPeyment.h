@@ -29,9 +29,6 @@ class VCPeyment : public ViewController, public WebViewDelegate {
   // The payment status seen in the web view: "N/A", "NOK" or "OK".
   QString str_status() const { return str_status_; }
 
-  // Made at the first call: the web engine starts only for a page loaded into it.
-  WebView* webview();
-
   void viewDidLoad() override;
 
   // Reads the status from the address of every page, and lets it load.
@@ -49,5 +46,4 @@ class VCPeyment : public ViewController, public WebViewDelegate {
   QString str_payment_method_;
   QString str_link_payment_;
   QString str_status_ = QStringLiteral("N/A");
-  WebView* webview_ = nullptr;
 };

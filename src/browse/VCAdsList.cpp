@@ -14,7 +14,7 @@
 #include "platform/Storyboard.h"
 #include "platform/StylingBatch.h"
 #include "platform/TabBarController.h"
-#include "platform/WebViewProfile.h"
+#include "platform/WebViewPool.h"
 #include "ui_VCAdsList.h"
 
 namespace {
@@ -65,7 +65,7 @@ void VCAdsList::viewDidLoad() {
   str_selected_main_filter_old = QStringLiteral("N");
   setAppreance();
   // The web engine of the ad page starts while the user reads the list, not once a row is tapped.
-  DelayedCall::after(this, 2000, [] { WebViewProfile::warmUp(); });
+  DelayedCall::after(this, 2000, [] { WebViewPool::warmUp(); });
 }
 
 void VCAdsList::setAppreance() {

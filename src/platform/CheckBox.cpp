@@ -84,9 +84,4 @@ void CheckBox::paintEvent(QPaintEvent*) {
                int(QStyle::visualAlignment(layoutDirection(), Qt::AlignLeading | Qt::AlignVCenter)) | Qt::TextWordWrap,
                text());
   }
-  if (hasFocus()) {
-    p.setPen(QPen(fill_, 1, Qt::DotLine));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
-  }
 }

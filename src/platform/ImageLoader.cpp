@@ -50,7 +50,6 @@ ImageLoader::ImageLoader(const QString& cacheFolder, QObject* parent)
 }
 
 ImageLoader::~ImageLoader() {
-  waiting_.clear();
   for (auto& load : loads_)
     if (load.reply) load.reply->abort();
 }
@@ -93,7 +92,8 @@ void ImageLoader::setImage(QLabel* view, const QString& url, const QString& plac
   Load& load = loads_[key];
   load.url = target;
   load.waiters.append(Waiter{view, ticket});
-  if (!known) waiting_.append(key);
+  // A picture on disk takes no transfer: it shows without waiting for one.
+  if (!known && !startFromDisk(key)) waiting_.append(key);
   startWaiting();
 }
 
@@ -182,12 +182,16 @@ void ImageLoader::startWaiting() {
   }
 }
 
+bool ImageLoader::startFromDisk(const QString& key) {
+  std::unique_ptr<QIODevice> stored{disk_->data(loads_[key].url)};
+  if (!stored) return false;
+  decode(key, stored->readAll(), false);
+  return true;
+}
+
 void ImageLoader::start(const QString& key) {
+  if (startFromDisk(key)) return;
   const QUrl url = loads_[key].url;
-  if (std::unique_ptr<QIODevice> stored{disk_->data(url)}) {
-    decode(key, stored->readAll(), false);
-    return;
-  }
   QNetworkRequest request = NetworkAccess::request(url, kTimeoutMs);
   request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
   QNetworkReply* reply = network_->get(request);

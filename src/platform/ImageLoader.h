@@ -74,6 +74,8 @@ class ImageLoader : public QObject {
   QString takeNextInTurn();
   static Turn turnOf(const Load& load);
   void start(const QString& key);
+  // Decodes the key's picture from the disk cache; false when it is not there.
+  bool startFromDisk(const QString& key);
   void decode(const QString& key, const QByteArray& bytes, bool fromNetwork);
   void finish(const QString& key, const QImage& image, const QByteArray& bytes, bool fromNetwork);
   void detach(QLabel* view);

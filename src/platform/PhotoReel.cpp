@@ -40,7 +40,7 @@ PhotoReel::PhotoReel(QWidget* parent)
   top_->setPalette(white);
   top_->raise();
   setFocusPolicy(Qt::StrongFocus);
-  mark_ = new FocusMark(this, this);
+  FocusMark::overWhole(this);
 }
 
 void PhotoReel::setDatasource(PhotoReelDataSource* datasource) {
@@ -233,7 +233,6 @@ QPixmap PhotoReel::imageForPosition(int position) const { return (position == 0 
 
 void PhotoReel::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  mark_->setArea(rect());
   if (animating_) return;
   top_->setGeometry(rect());
   bottom_->setGeometry(rect());

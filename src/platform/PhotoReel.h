@@ -8,7 +8,6 @@
 #include "platform/PhotoReelImageView.h"
 
 class DelayedCall;
-class FocusMark;
 
 // A slide show: one picture at a time out of those a data source supplies, moved to the next or the previous one by
 // a fade or a slide, by itself at an interval once started, and by taps and swipes. Two stacked picture views: a
@@ -101,5 +100,4 @@ class PhotoReel : public QWidget {
   int pendingEnds_ = 0;
   bool movingForward_ = true;
   bool tapsClick_ = false;
-  FocusMark* mark_;
 };

@@ -14,7 +14,7 @@ bool canLand(const QWidget* control, const QWidget* screen) {
 QWidget* firstControl(QWidget* screen) {
   for (QWidget* w = screen->nextInFocusChain(); w != screen && screen->isAncestorOf(w); w = w->nextInFocusChain()) {
     if (!(w->focusPolicy() & Qt::TabFocus) || w->focusProxy() || !w->isEnabled() || !w->isVisibleTo(screen)) continue;
-    return canLand(w, screen) ? w : nullptr;
+    return TextEditing::isTextField(w) ? nullptr : w;
   }
   return nullptr;
 }

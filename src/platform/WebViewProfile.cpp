@@ -7,7 +7,6 @@
 #include <QWebEngineUrlScheme>
 
 #include "platform/WebViewBundleScheme.h"
-#include "platform/WebViewPool.h"
 
 namespace WebViewProfile {
 
@@ -35,7 +34,6 @@ QWebEngineProfile* shared() {
   return profile;
 }
 
-void warmUp() { WebViewPool::warmUp(); }
 
 QUrl bundleUrl(const QString& path) {
   return QUrl(QStringLiteral("%1://%2/%3")

@@ -14,9 +14,6 @@ namespace WebViewProfile {
 void prepareProcess();
 // The shared profile; made at first use.
 QWebEngineProfile* shared();
-// Starts the engine and a renderer for the next web view, unless one is waiting already; the first call takes the
-// engine's start on the main thread, so call it where the user reads rather than waits.
-void warmUp();
 // The address of a bundled file for pages, e.g. bundleUrl("leaflet/leaflet.js"); bundleUrl() is the bundle's root,
 // the base URL that resolves a page's relative references to bundled files.
 QUrl bundleUrl(const QString& path = {});

@@ -48,8 +48,6 @@ class AdSend : public QObject {
   void resend();
   void goOnWithout();
 
-  int adId() const { return adId_; }
-  int orderId() const { return orderId_; }
   // The ad leads to the gateway choice: something priced was chosen and the site opened an order.
   bool toGatewayChoice() const { return ad_.next == Next::GatewayChoice && orderId_ > 0; }
 
