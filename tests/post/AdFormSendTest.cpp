@@ -492,7 +492,8 @@ TEST_F(AdFormSendTest, APictureOnItsWayToTheSiteCannotBeRemoved) {
   holdUploads(gate);
   site.reply("tarvex_send_ads_cf", R"({"post_id": 31, "order_id": -1})");
   sendSignedIn({Qt::red, Qt::blue});
-  ASSERT_TRUE(waitUntil([&] { return site.count("tarvex_img") == 2; }));
+  ASSERT_TRUE(waitUntil([&] { return site.count("tarvex_img") == 1; }));
+  // The second waits its turn; it is the send's all the same.
   EXPECT_FALSE(removable(0));
   EXPECT_FALSE(removable(1));
   form->view_pic->removeButton(0)->click();

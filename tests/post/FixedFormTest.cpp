@@ -109,6 +109,12 @@ class FixedFormTest : public AppFixture {
   static QImage uploaded(const FakeRequest& r) {
     return QImage::fromData(QByteArray::fromBase64(QByteArray::fromStdString(r.in.value("image", ""))), "JPEG");
   }
+  // The colour of an uploaded picture, near enough to tell the test's plain colours apart.
+  static QRgb colourOf(const FakeRequest& r) {
+    const QImage image = uploaded(r);
+    return image.pixel(image.width() / 2, image.height() / 2) & 0xF0F0F0;
+  }
+  static QRgb rgb(QColor colour) { return colour.rgb() & 0xF0F0F0; }
   static QColor middle(QLabel* slot) {
     const QImage shown = slot->pixmap().toImage();
     return shown.isNull() ? QColor() : shown.pixelColor(shown.width() / 2, shown.height() / 2);
@@ -318,14 +324,9 @@ TEST_F(FixedFormTest, ThreePicturesFillTheSlotsAndRemovingTheFirstMovesTheOthers
   QList<QRgb> sent;
   for (const FakeRequest& r : uploads()) {
     EXPECT_EQ(json::number(r.in, "post"), 61);
-    const QImage image = uploaded(r);
-    sent.append(image.pixel(image.width() / 2, image.height() / 2) & 0xF0F0F0);
+    sent.append(colourOf(r));
   }
-  std::sort(sent.begin(), sent.end());
-  QList<QRgb> expected{QColor(Qt::green).rgb() & 0xF0F0F0, QColor(Qt::blue).rgb() & 0xF0F0F0,
-                       QColor(Qt::yellow).rgb() & 0xF0F0F0};
-  std::sort(expected.begin(), expected.end());
-  EXPECT_EQ(sent, expected);
+  EXPECT_EQ(sent, (QList<QRgb>{rgb(Qt::green), rgb(Qt::blue), rgb(Qt::yellow)}));
 }
 
 TEST_F(FixedFormTest, PicturesAreSentTwoHundredFiftyPointsHigh) {
