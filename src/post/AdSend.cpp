@@ -127,7 +127,7 @@ void AdSend::afterRound(int failed) {
   if (missing > 0) {
     if (formPresent()) {
       state_ = State::Waiting;
-      emit picturesFailed(failed);
+      askAboutMissing();
       return;
     }
     if (!retriedAlone_) {
@@ -143,12 +143,22 @@ void AdSend::afterRound(int failed) {
   finish();
 }
 
+void AdSend::askAboutMissing() {
+  missingTold_ = int(pictures_->unsent().size());
+  emit picturesFailed(missingTold_);
+}
+
 void AdSend::resend() {
   if (state_ == State::Waiting) upload();
 }
 
 void AdSend::goOnWithout() {
-  if (state_ == State::Waiting) finish();
+  if (state_ != State::Waiting) return;
+  if (int(pictures_->unsent().size()) > missingTold_ && formPresent()) {
+    askAboutMissing();
+    return;
+  }
+  finish();
 }
 
 void AdSend::onFormGone() {

@@ -305,11 +305,11 @@ Json VCNew_EditAD::editedAd(const Json& in) const {
   return ad;
 }
 
-void VCNew_EditAD::picturesFailed(int failed) {
+void VCNew_EditAD::picturesFailed(int missing) {
   setBusy(false);
   auto* dialog = new ConfirmationDialog();
   dialog->setTitle(m_ml_Dic::translated(QStringLiteral("%@ تصویر ارسال نشد"))
-                       .replace(QStringLiteral("%@"), QString::number(failed)));
+                       .replace(QStringLiteral("%@"), QString::number(missing)));
   dialog->setAction(m_ml_Dic::translated(QStringLiteral("ارسال دوباره")),
                     [self = QPointer<VCNew_EditAD>(this), send = send_] {
                       if (!self || !send) return;

@@ -104,7 +104,7 @@ class VCNew_EditAD : public ViewController {
   // Each slot shows its picture, in list order.
   void showPictures();
   void setRemovePicButton();
-  void picturesFailed(int failed);
+  void picturesFailed(int missing);
   // The edited ad as it stands once the site saved the request.
   Json editedAd(const Json& in) const;
   void onPrice(const QString& str_data);

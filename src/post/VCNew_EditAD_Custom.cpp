@@ -354,9 +354,9 @@ Json VCNew_EditAD_Custom::editedAd(const AdBody& body) const {
   return ad;
 }
 
-void VCNew_EditAD_Custom::picturesFailed(int failed) {
+void VCNew_EditAD_Custom::picturesFailed(int missing) {
   setSending(false);
-  PrefSetting::showToast(QStringLiteral("%1 تصویر ارسال نشد، برای ارسال دوباره دکمه ارسال را بزنید").arg(failed));
+  PrefSetting::showToast(QStringLiteral("%1 تصویر ارسال نشد، برای ارسال دوباره دکمه ارسال را بزنید").arg(missing));
 }
 
 bool VCNew_EditAD_Custom::pricedChoice() const {
