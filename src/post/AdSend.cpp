@@ -70,8 +70,9 @@ void AdSend::onRegistered(const QString& reply) {
     const Json record = user ? *user : Json::object();
     SignIn::guest(record);
     // The new account's, also when its sign-in could not be kept and an earlier user's record is still stored.
-    ad_.in["user"] = ss(QString::number(json::number(record, "id")));
-    emit registered();
+    const int userId = json::number(record, "id");
+    ad_.in["user"] = ss(QString::number(userId));
+    emit registered(userId);
     post();
     return;
   }

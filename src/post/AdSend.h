@@ -54,7 +54,8 @@ class AdSend : public QObject {
   bool toGatewayChoice() const { return ad_.next == Next::GatewayChoice && orderId_ > 0; }
 
  signals:
-  void registered();
+  // A guest was registered: the ad and every later try of it go under this user.
+  void registered(int userId);
   // Nothing was made on the site: the registration or the ad was refused. The form is the user's again.
   void stopped();
   void adStored(int adId, int orderId);

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QStringList>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "core/FieldDef.h"
@@ -112,4 +113,6 @@ class VCNew_EditAD_Custom : public ViewController {
   Json editedAd(const AdBody& body) const;
 
   QPointer<AdSend> send_;
+  // The account a guest's registration made, once it has.
+  std::optional<int> registeredUser_;
 };

@@ -169,13 +169,20 @@ TEST_F(AdFormSendTest, AGuestWhoseSignInCannotBeKeptStillPostsUnderTheNewAccount
   SecretStore::setShared(std::make_unique<KeepsNothing>());
   site.reply("tarvex_register_without_password",
              R"({"result": {"status": 1, "user": {"id": 77, "username": "sara", "pass": "p+1"}, "msg": ""}})");
-  site.reply("tarvex_send_ads_cf", R"({"post_id": 31, "order_id": -1})");
+  // The first ad reply cannot be read, so the form is sent again.
+  site.reply("tarvex_send_ads_cf", "<html>busy</html>");
   open();
   fillRequired();
   form->txt_email->setText("sara@example.com");
   send();
-  ASSERT_TRUE(waitUntil([&] { return site.count("tarvex_send_ads_cf") == 1; }));
-  EXPECT_EQ(site.requests("tarvex_send_ads_cf").at(0).in["user"], "77");
+  ASSERT_TRUE(toasted("خطایی رخ داده است"));
+  site.reply("tarvex_send_ads_cf", R"({"post_id": 31, "order_id": -1})");
+  send();
+  ASSERT_TRUE(closed());
+  EXPECT_EQ(site.count("tarvex_register_without_password"), 1u);
+  const auto ads = site.requests("tarvex_send_ads_cf");
+  ASSERT_EQ(ads.size(), 2u);
+  for (const FakeRequest& ad : ads) EXPECT_EQ(ad.in["user"], "77");
 }
 
 TEST_F(AdFormSendTest, PicturesGoToTheNewAdAndTheFormFinishesAfterTheLast) {
