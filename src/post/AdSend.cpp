@@ -206,9 +206,11 @@ void AdSend::openGatewayChoice() {
     PrefSetting::showToast(kReview);
     return;
   }
-  // The gateway choice lives in another folder: it takes its inputs by name.
+  // The gateway choice lives in another folder: it takes its inputs by name. It was not asked for where it shows, so
+  // leaving it returns to the screen the user was on, never past it.
   choice->setProperty("order_id", orderId_);
   choice->setProperty("ad_id", adId_);
+  choice->setProperty("return_to", QVariant::fromValue<QObject*>(nav->topViewController()));
   nav->pushViewController(choice, true);
 }
 

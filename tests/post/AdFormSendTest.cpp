@@ -14,7 +14,6 @@
 #include "core/UserSetting.h"
 #include "platform/BarButtonItem.h"
 #include "platform/BusyIndicator.h"
-#include "platform/DropDownChooser.h"
 #include "platform/SecretStore.h"
 #include "post/PictureUploadBatch.h"
 
@@ -27,17 +26,6 @@ class AdFormSendTest : public AdFormFixture {
     site.reply("tarvex_img", R"({"error":1})");
   }
 
-  void priced() {
-    doc["cp_options"]["charge_ads"] = "yes";
-    doc["cp_options"]["price_scheme"] = "single";
-    doc["cp_options"]["sys_feat_price"] = "500";
-    doc["single_price"] = Json::array({{{"id", "1"}, {"pack_name", "رایگان"}, {"price", "0"}},
-                                       {{"id", "2"}, {"pack_name", "برنزی"}, {"price", "100"}}});
-  }
-  void choosePackage(int index) {
-    form->pkgChooser->setSelectedIndex(index);
-    emit form->pkgChooser->valueChanged();
-  }
   void TearDown() override {
     PictureUploadBatch::setTimeLimitMs(PictureUploadBatch::kTimeLimitMs);
     AdFormFixture::TearDown();
