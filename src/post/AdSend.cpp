@@ -23,6 +23,7 @@ namespace {
 const QString kFailed = QStringLiteral("خطایی رخ داده است");
 const QString kReview = QStringLiteral("آگهی شما ثبت و پس از بازبینی منتشر خواهد شد");
 const QString kToBank = QStringLiteral("در حال هدایت به درگاه بانک");
+const QString kPayAfterSignIn = QStringLiteral("آگهی شما ثبت شد؛ برای پرداخت آگهی ویژه با حساب کاربری خود وارد شوید");
 
 }  // namespace
 
@@ -186,8 +187,7 @@ void AdSend::finishAlone() {
       }
       break;
     case Next::FeaturedPayment:
-      PrefSetting::showToast(kToBank);
-      openFeaturedPayment();
+      payFeatured(adId_);
       return;
     case Next::Review:
       break;
@@ -224,9 +224,18 @@ QUrl AdSend::featuredPaymentLink(int adId) {
   return QUrl::fromEncoded(LinkMaker().getPeymentVIP(ParseData().dic2Json(in)).toUtf8(), QUrl::StrictMode);
 }
 
-void AdSend::openFeaturedPayment() {
-  const QUrl link = featuredPaymentLink(adId_);
-  if (!link.isEmpty()) SystemLauncher::open(link);
+AdSend::Payment AdSend::payFeatured(int adId, QString* link) {
+  const QUrl page = featuredPaymentLink(adId);
+  if (page.isEmpty()) {
+    // Signed out while the ad was on its way: the ad stands, and only a signed-in user can pay for it.
+    PrefSetting::showToast(kPayAfterSignIn);
+    return Payment::SignInNeeded;
+  }
+  if (link) *link = QString::fromUtf8(page.toEncoded());
+  // Where nothing takes the page the launcher says so, and nothing promises the bank.
+  if (!SystemLauncher::open(page)) return Payment::NotTaken;
+  PrefSetting::showToast(kToBank);
+  return Payment::Opened;
 }
 
 void AdSend::end() {

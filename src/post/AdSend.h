@@ -43,6 +43,10 @@ class AdSend : public QObject {
   static AdSend* start(ViewController* form, std::shared_ptr<PictureList> pictures, Ad ad);
   // The site's page that takes the featured payment of the ad, for the signed-in user; empty when nobody is.
   static QUrl featuredPaymentLink(int adId);
+  enum class Payment { Opened, NotTaken, SignInNeeded };
+  // Hands the featured payment of the ad to the browser and tells the user how that went; link: the page opened or
+  // offered.
+  static Payment payFeatured(int adId, QString* link = nullptr);
 
   // After picturesFailed: the pictures still missing go again, or the ad goes on without them. Going on is a choice
   // about the pictures the user was told of: should more be missing by then (picked meanwhile), they are asked about
@@ -81,7 +85,6 @@ class AdSend : public QObject {
   void finish();
   void finishAlone();
   void openGatewayChoice();
-  void openFeaturedPayment();
   void end();
 
   QPointer<ViewController> form_;

@@ -80,6 +80,8 @@ class VCNew_EditAD : public ViewController {
   QPlainTextEdit* txt_description = nullptr;
   QLabel* lbl_state = nullptr;
   QLabel* lbl_cat = nullptr;
+  // Says that the ad is on the site and only its featured payment remains.
+  QLabel* lbl_payment_only = nullptr;
   QPushButton* btn_state = nullptr;
   QPushButton* btn_free = nullptr;
   QPushButton* btn_vip = nullptr;
@@ -126,6 +128,8 @@ class VCNew_EditAD : public ViewController {
   QString str_link_price;
   QString str_link_send;
   QString str_link_payment;
+  // The ad is on the site; the featured payment did not open.
+  bool paymentDue_ = false;
 
   RoutedRequests priceRequest_;
   QPointer<AdSend> send_;
