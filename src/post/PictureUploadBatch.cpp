@@ -63,9 +63,9 @@ void PictureUploadBatch::sendNext() {
   in["image"] = ss(u->encoded);
   in["post"] = adId_;
   u->request.post(LinkMaker().getNewADS_PIC(), LinkMaker::body(in), [this, u](const QByteArray&, const QString& reply) {
-    settle(*u, isStored(reply), reply.isNull() ? QStringLiteral("no reply") : QStringLiteral("refused"));
+    settle(*u, isStored(reply), reply.isNull() ? Outcome::NoAnswer : Outcome::Answered);
   });
-  u->limit = DelayedCall::after(this, roundLimitMs_, [this, u] { settle(*u, false, QStringLiteral("timed out")); });
+  u->limit = DelayedCall::after(this, roundLimitMs_, [this, u] { settle(*u, false, Outcome::TimedOut); });
 }
 
 bool PictureUploadBatch::isRunning() const {
@@ -74,7 +74,7 @@ bool PictureUploadBatch::isRunning() const {
   return false;
 }
 
-void PictureUploadBatch::settle(Upload& upload, bool stored, const QString& why) {
+void PictureUploadBatch::settle(Upload& upload, bool stored, Outcome outcome) {
   if (upload.state != Upload::State::Sent) return;
   // A reply after the time limit is not waited for.
   upload.request.drop();
@@ -88,7 +88,17 @@ void PictureUploadBatch::settle(Upload& upload, bool stored, const QString& why)
     qCInfo(lcPost, "Pic sent %d pic reamin", notStored);
     if (notStored == 0) qCInfo(lcPost, "All pics sent !");
   } else {
-    qCWarning(lcPost).noquote() << "Picture" << upload.index << "of ad" << adId_ << "not stored:" << why;
+    static const char* const kWhy[] = {"refused", "no reply", "timed out"};
+    qCWarning(lcPost).noquote() << "Picture" << upload.index << "of ad" << adId_ << "not stored:" << kWhy[int(outcome)];
+  }
+  if (!stored && outcome != Outcome::Answered) {
+    // A site that did not answer one picture would keep each of the others waiting as long: they wait for the next
+    // round instead.
+    for (const auto& u : uploads_) {
+      if (u->state != Upload::State::Waiting) continue;
+      u->state = Upload::State::Failed;
+      pictures_->setState(u->id, PictureList::State::Unsent);
+    }
   }
   sendNext();
 }

@@ -14,8 +14,9 @@ class PictureList;
 // Uploads the pictures of one ad that are not on the site yet, one request each, and always comes to an end: each
 // picture is confirmed by the site's reply or counted as failed (any other reply, a request that brought nothing, or
 // no reply within the time limit). The site keeps an ad's pictures in the order they arrive and shows the first as the
-// ad's cover, so they go in slot order, each after the reply to the one before. Each picture's state in the list
-// follows: taken by the send, then stored, or back to unsent so that a later round sends it again.
+// ad's cover, so they go in slot order, each after the reply to the one before; once the site leaves one without an
+// answer, the rest of the round is not sent. Each picture's state in the list follows: taken by the send, then stored,
+// or back to unsent so that a later round sends it again.
 class PictureUploadBatch : public QObject {
   Q_OBJECT
  public:
@@ -41,9 +42,10 @@ class PictureUploadBatch : public QObject {
 
  private:
   struct Upload;
+  enum class Outcome { Answered, NoAnswer, TimedOut };
   // Sends the first picture still waiting, or ends the round.
   void sendNext();
-  void settle(Upload& upload, bool stored, const QString& why);
+  void settle(Upload& upload, bool stored, Outcome outcome);
 
   int adId_ = 0;
   Json extra_;

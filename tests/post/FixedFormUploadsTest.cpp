@@ -44,7 +44,7 @@ TEST_F(FixedFormUploadsTest, OnlyAnErrorOfOneConfirmsAPicture) {
   EXPECT_FALSE(PictureUploadBatch::isStored(QString()));
 }
 
-TEST_F(FixedFormUploadsTest, AnUploadThatNeverAnswersFailsAtItsTimeLimitAndCanBeSentAgain) {
+TEST_F(FixedFormUploadsTest, AnUploadThatNeverAnswersFailsAtItsTimeLimitAndItsRoundCanBeSentAgain) {
   site.noReply("tarvex_img");
   PictureUploadBatch batch;
   watch(batch);
@@ -60,10 +60,10 @@ TEST_F(FixedFormUploadsTest, AnUploadThatNeverAnswersFailsAtItsTimeLimitAndCanBe
   ASSERT_TRUE(waitUntil([&] { return !rounds.empty(); }));
   EXPECT_EQ(rounds, std::vector<int>{2});
   EXPECT_EQ(unsent(), 2);
-  for (const FakeRequest& r : site.requests("tarvex_img")) {
-    EXPECT_EQ(json::number(r.in, "post"), 70);
-    EXPECT_EQ(r.in["img_id"], "");
-  }
+  // A site that left the first unanswered is not made to keep the second waiting as long.
+  ASSERT_EQ(site.count("tarvex_img"), 1u);
+  EXPECT_EQ(json::number(site.requests("tarvex_img")[0].in, "post"), 70);
+  EXPECT_EQ(site.requests("tarvex_img")[0].in["img_id"], "");
 
   site.reply("tarvex_img", R"({"error":1})");
   batch.start(70, pictures, {{"img_id", ""}});
@@ -71,8 +71,8 @@ TEST_F(FixedFormUploadsTest, AnUploadThatNeverAnswersFailsAtItsTimeLimitAndCanBe
   EXPECT_EQ(rounds.back(), 0);
   EXPECT_EQ(unsent(), 0);
   EXPECT_FALSE(pictures->removable(1));
-  ASSERT_EQ(site.count("tarvex_img"), 4u);
-  EXPECT_EQ(json::number(site.requests("tarvex_img")[3].in, "post"), 70);
+  ASSERT_EQ(site.count("tarvex_img"), 3u);
+  EXPECT_EQ(json::number(site.requests("tarvex_img")[2].in, "post"), 70);
 }
 
 TEST_F(FixedFormUploadsTest, PicturesReachTheSiteInSlotOrderEachAfterTheReplyToTheOneBefore) {
