@@ -61,9 +61,7 @@ void VCOrderDetail::clickPay() {
   performSegue(QStringLiteral("goPayment"));
 }
 
-void VCOrderDetail::clickPayBack() {
-  if (auto* nav = navigationController()) nav->popToRootViewController(true);
-}
+void VCOrderDetail::clickPayBack() { VCPeyment::returnFromPayment(navigationController(), returnTo_); }
 
 QString VCOrderDetail::Translate(const QString& title) {
   if (title == QLatin1String("zarinpal")) return QStringLiteral("درگاه ذرین پال");
@@ -78,5 +76,6 @@ void VCOrderDetail::prepareForSegue(const Segue& segue, QObject* sender) {
   if (auto* payment = segue.destinationAs<VCPeyment>()) {
     payment->setStr_order_id(QString::number(order_id_));
     payment->setStr_payment_method(str_selected_method);
+    payment->setReturnTo(returnTo_);
   }
 }

@@ -35,16 +35,24 @@ QString VCPeyment::orderLink() const {
   return LinkMaker().getPaymentExt(str_order_id_, str_payment_method_, username, password);
 }
 
-void VCPeyment::leave(bool toRoot) {
+void VCPeyment::leave(bool handedOff) {
   // Never runs once the screen is gone; the stack it was on may be gone too.
-  DelayedCall::after(this, 0, [this, toRoot] {
+  DelayedCall::after(this, 0, [this, handedOff] {
     auto* nav = navigationController();
     if (!nav) return;
-    if (toRoot)
-      nav->popToRootViewController(true);
+    if (handedOff)
+      returnFromPayment(nav, returnTo_);
     else if (nav->topViewController() == this)
       nav->popViewController(true);
   });
+}
+
+void VCPeyment::returnFromPayment(NavigationController* nav, ViewController* returnTo) {
+  if (!nav) return;
+  if (returnTo && nav->viewControllers().contains(returnTo))
+    nav->popToViewController(returnTo, true);
+  else
+    nav->popToRootViewController(true);
 }
 
 bool VCPeyment::shouldStartLoadWithRequest(WebView* webView, const QUrl& url, WebViewNavigationType type) {
@@ -70,6 +78,6 @@ void VCPeyment::webViewDidFinishLoad(WebView* webView) {
   }
   if (str_status_ == QLatin1String("OK")) {
     PrefSetting::showToast(QStringLiteral("پرداخت با موفقیت انجام شد"));
-    if (nav) nav->popToRootViewController(true);
+    returnFromPayment(nav, returnTo_);
   }
 }

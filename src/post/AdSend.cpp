@@ -23,6 +23,7 @@ namespace {
 const QString kFailed = QStringLiteral("خطایی رخ داده است");
 const QString kReview = QStringLiteral("آگهی شما ثبت و پس از بازبینی منتشر خواهد شد");
 const QString kToBank = QStringLiteral("در حال هدایت به درگاه بانک");
+const QString kPayAfterSignIn = QStringLiteral("آگهی شما ثبت شد؛ برای پرداخت آگهی ویژه با حساب کاربری خود وارد شوید");
 
 }  // namespace
 
@@ -70,8 +71,9 @@ void AdSend::onRegistered(const QString& reply) {
     const Json record = user ? *user : Json::object();
     SignIn::guest(record);
     // The new account's, also when its sign-in could not be kept and an earlier user's record is still stored.
-    ad_.in["user"] = ss(QString::number(json::number(record, "id")));
-    emit registered();
+    const int userId = json::number(record, "id");
+    ad_.in["user"] = ss(QString::number(userId));
+    emit registered(userId);
     post();
     return;
   }
@@ -127,7 +129,7 @@ void AdSend::afterRound(int failed) {
   if (missing > 0) {
     if (formPresent()) {
       state_ = State::Waiting;
-      emit picturesFailed(failed);
+      askAboutMissing();
       return;
     }
     if (!retriedAlone_) {
@@ -143,12 +145,22 @@ void AdSend::afterRound(int failed) {
   finish();
 }
 
+void AdSend::askAboutMissing() {
+  missingTold_ = int(pictures_->unsent().size());
+  emit picturesFailed(missingTold_);
+}
+
 void AdSend::resend() {
   if (state_ == State::Waiting) upload();
 }
 
 void AdSend::goOnWithout() {
-  if (state_ == State::Waiting) finish();
+  if (state_ != State::Waiting) return;
+  if (int(pictures_->unsent().size()) > missingTold_ && formPresent()) {
+    askAboutMissing();
+    return;
+  }
+  finish();
 }
 
 void AdSend::onFormGone() {
@@ -175,8 +187,7 @@ void AdSend::finishAlone() {
       }
       break;
     case Next::FeaturedPayment:
-      PrefSetting::showToast(kToBank);
-      openFeaturedPayment();
+      payFeatured(adId_);
       return;
     case Next::Review:
       break;
@@ -195,9 +206,11 @@ void AdSend::openGatewayChoice() {
     PrefSetting::showToast(kReview);
     return;
   }
-  // The gateway choice lives in another folder: it takes its inputs by name.
+  // The gateway choice lives in another folder: it takes its inputs by name. It was not asked for where it shows, so
+  // leaving it returns to the screen the user was on, never past it.
   choice->setProperty("order_id", orderId_);
   choice->setProperty("ad_id", adId_);
+  choice->setProperty("return_to", QVariant::fromValue<QObject*>(nav->topViewController()));
   nav->pushViewController(choice, true);
 }
 
@@ -211,9 +224,18 @@ QUrl AdSend::featuredPaymentLink(int adId) {
   return QUrl::fromEncoded(LinkMaker().getPeymentVIP(ParseData().dic2Json(in)).toUtf8(), QUrl::StrictMode);
 }
 
-void AdSend::openFeaturedPayment() {
-  const QUrl link = featuredPaymentLink(adId_);
-  if (!link.isEmpty()) SystemLauncher::open(link);
+AdSend::Payment AdSend::payFeatured(int adId, QString* link) {
+  const QUrl page = featuredPaymentLink(adId);
+  if (page.isEmpty()) {
+    // Signed out while the ad was on its way: the ad stands, and only a signed-in user can pay for it.
+    PrefSetting::showToast(kPayAfterSignIn);
+    return Payment::SignInNeeded;
+  }
+  if (link) *link = QString::fromUtf8(page.toEncoded());
+  // Where nothing takes the page the launcher says so, and nothing promises the bank.
+  if (!SystemLauncher::open(page)) return Payment::NotTaken;
+  PrefSetting::showToast(kToBank);
+  return Payment::Opened;
 }
 
 void AdSend::end() {

@@ -43,8 +43,14 @@ class AdSend : public QObject {
   static AdSend* start(ViewController* form, std::shared_ptr<PictureList> pictures, Ad ad);
   // The site's page that takes the featured payment of the ad, for the signed-in user; empty when nobody is.
   static QUrl featuredPaymentLink(int adId);
+  enum class Payment { Opened, NotTaken, SignInNeeded };
+  // Hands the featured payment of the ad to the browser and tells the user how that went; link: the page opened or
+  // offered.
+  static Payment payFeatured(int adId, QString* link = nullptr);
 
-  // After picturesFailed: the pictures still missing go again, or the ad goes on without them.
+  // After picturesFailed: the pictures still missing go again, or the ad goes on without them. Going on is a choice
+  // about the pictures the user was told of: should more be missing by then (picked meanwhile), they are asked about
+  // again.
   void resend();
   void goOnWithout();
 
@@ -52,12 +58,14 @@ class AdSend : public QObject {
   bool toGatewayChoice() const { return ad_.next == Next::GatewayChoice && orderId_ > 0; }
 
  signals:
-  void registered();
+  // A guest was registered: the ad and every later try of it go under this user.
+  void registered(int userId);
   // Nothing was made on the site: the registration or the ad was refused. The form is the user's again.
   void stopped();
   void adStored(int adId, int orderId);
-  // Only while the form is there: some pictures failed, and resend() or goOnWithout() follows.
-  void picturesFailed(int failed);
+  // Only while the form is there: some pictures failed, and resend() or goOnWithout() follows. missing: every picture
+  // of the form not on the site, also one picked while the others were on their way.
+  void picturesFailed(int missing);
   // Only while the form is there: everything is on the site, and the form shows the outcome.
   void finished();
 
@@ -72,11 +80,11 @@ class AdSend : public QObject {
   void onPosted(const QString& reply);
   void upload();
   void afterRound(int failed);
+  void askAboutMissing();
   void onFormGone();
   void finish();
   void finishAlone();
   void openGatewayChoice();
-  void openFeaturedPayment();
   void end();
 
   QPointer<ViewController> form_;
@@ -87,6 +95,7 @@ class AdSend : public QObject {
   int adId_ = 0;
   int orderId_ = 0;
   bool retriedAlone_ = false;
+  int missingTold_ = 0;
   RoutedRequests requests_;
   PictureUploadBatch uploads_;
 };

@@ -1,5 +1,7 @@
 #include "post/PictureUploadBatch.h"
 
+#include <algorithm>
+
 #include "net/LinkMaker.h"
 #include "net/ParseData.h"
 #include "net/RoutedRequests.h"
@@ -8,10 +10,11 @@
 #include "post/PostLog.h"
 
 struct PictureUploadBatch::Upload {
-  enum class State { Pending, Stored, Failed };
+  enum class State { Waiting, Sent, Stored, Failed };
   int id = 0;
   int index = 0;
-  State state = State::Pending;
+  QString encoded;
+  State state = State::Waiting;
   RoutedRequests request;
   QPointer<DelayedCall> limit;
 };
@@ -29,54 +32,73 @@ void PictureUploadBatch::start(int adId, std::shared_ptr<PictureList> pictures, 
   DelayedCall::cancelAll(this);
   uploads_.clear();
   adId_ = adId;
+  extra_ = extra.is_object() ? extra : Json::object();
+  roundLimitMs_ = timeLimitMs_;
   pictures_ = std::move(pictures);
-  const QList<PictureList::Picture> unsent = pictures_->unsent();
-  if (unsent.isEmpty()) {
-    emit finished(0);
-    return;
-  }
-  const QString url = LinkMaker().getNewADS_PIC();
-  for (const PictureList::Picture& picture : unsent) {
+  // The whole round is the send's from now on: a picture waiting its turn can no more be removed than one on its way.
+  for (const PictureList::Picture& picture : pictures_->unsent()) {
     auto upload = std::make_unique<Upload>();
     upload->id = picture.id;
     upload->index = int(uploads_.size()) + 1;
-    Upload* u = upload.get();
+    upload->encoded = picture.encoded;
     uploads_.push_back(std::move(upload));
     pictures_->setState(picture.id, PictureList::State::Sending);
-    Json in = extra.is_object() ? extra : Json::object();
-    in["image"] = ss(picture.encoded);
-    in["post"] = adId_;
-    u->request.post(url, LinkMaker::body(in), [this, u](const QByteArray&, const QString& reply) {
-      settle(*u, isStored(reply), reply.isNull() ? QStringLiteral("no reply") : QStringLiteral("refused"));
-    });
-    u->limit = DelayedCall::after(this, timeLimitMs_, [this, u] { settle(*u, false, QStringLiteral("timed out")); });
   }
+  sendNext();
+}
+
+void PictureUploadBatch::sendNext() {
+  auto next =
+      std::find_if(uploads_.begin(), uploads_.end(), [](const auto& u) { return u->state == Upload::State::Waiting; });
+  if (next == uploads_.end()) {
+    int failed = 0;
+    for (const auto& u : uploads_)
+      if (u->state == Upload::State::Failed) ++failed;
+    emit finished(failed);
+    return;
+  }
+  Upload* u = next->get();
+  u->state = Upload::State::Sent;
+  Json in = extra_;
+  in["image"] = ss(u->encoded);
+  in["post"] = adId_;
+  u->request.post(LinkMaker().getNewADS_PIC(), LinkMaker::body(in), [this, u](const QByteArray&, const QString& reply) {
+    settle(*u, isStored(reply), reply.isNull() ? Outcome::NoAnswer : Outcome::Answered);
+  });
+  u->limit = DelayedCall::after(this, roundLimitMs_, [this, u] { settle(*u, false, Outcome::TimedOut); });
 }
 
 bool PictureUploadBatch::isRunning() const {
   for (const auto& upload : uploads_)
-    if (upload->state == Upload::State::Pending) return true;
+    if (upload->state == Upload::State::Waiting || upload->state == Upload::State::Sent) return true;
   return false;
 }
 
-void PictureUploadBatch::settle(Upload& upload, bool stored, const QString& why) {
-  if (upload.state != Upload::State::Pending) return;
+void PictureUploadBatch::settle(Upload& upload, bool stored, Outcome outcome) {
+  if (upload.state != Upload::State::Sent) return;
   // A reply after the time limit is not waited for.
   upload.request.drop();
   if (upload.limit) upload.limit->cancel();
   upload.state = stored ? Upload::State::Stored : Upload::State::Failed;
   pictures_->setState(upload.id, stored ? PictureList::State::Stored : PictureList::State::Unsent);
-  int notStored = 0, failed = 0;
-  for (const auto& u : uploads_) {
+  int notStored = 0;
+  for (const auto& u : uploads_)
     if (u->state != Upload::State::Stored) ++notStored;
-    if (u->state == Upload::State::Failed) ++failed;
-  }
   if (stored) {
     qCInfo(lcPost, "Pic sent %d pic reamin", notStored);
     if (notStored == 0) qCInfo(lcPost, "All pics sent !");
   } else {
-    qCWarning(lcPost).noquote() << "Picture" << upload.index << "of ad" << adId_ << "not stored:" << why;
+    static const char* const kWhy[] = {"refused", "no reply", "timed out"};
+    qCWarning(lcPost).noquote() << "Picture" << upload.index << "of ad" << adId_ << "not stored:" << kWhy[int(outcome)];
   }
-  if (isRunning()) return;
-  emit finished(failed);
+  if (!stored && outcome != Outcome::Answered) {
+    // A site that did not answer one picture would keep each of the others waiting as long: they wait for the next
+    // round instead.
+    for (const auto& u : uploads_) {
+      if (u->state != Upload::State::Waiting) continue;
+      u->state = Upload::State::Failed;
+      pictures_->setState(u->id, PictureList::State::Unsent);
+    }
+  }
+  sendNext();
 }

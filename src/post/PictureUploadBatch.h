@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QString>
 #include <memory>
 #include <vector>
 
@@ -10,10 +11,12 @@
 class DelayedCall;
 class PictureList;
 
-// Uploads the pictures of one ad that are not on the site yet, one request each, all started together, and always
-// comes to an end: each picture is confirmed by the site's reply or counted as failed (any other reply, a request
-// that brought nothing, or no reply within the time limit). Each picture's state in the list follows: on its way,
-// then stored, or back to unsent so that a later round sends it again.
+// Uploads the pictures of one ad that are not on the site yet, one request each, and always comes to an end: each
+// picture is confirmed by the site's reply or counted as failed (any other reply, a request that brought nothing, or
+// no reply within the time limit). The site keeps an ad's pictures in the order they arrive and shows the first as the
+// ad's cover, so they go in slot order, each after the reply to the one before; once the site leaves one without an
+// answer, the rest of the round is not sent. Each picture's state in the list follows: taken by the send, then stored,
+// or back to unsent so that a later round sends it again.
 class PictureUploadBatch : public QObject {
   Q_OBJECT
  public:
@@ -39,10 +42,15 @@ class PictureUploadBatch : public QObject {
 
  private:
   struct Upload;
-  void settle(Upload& upload, bool stored, const QString& why);
+  enum class Outcome { Answered, NoAnswer, TimedOut };
+  // Sends the first picture still waiting, or ends the round.
+  void sendNext();
+  void settle(Upload& upload, bool stored, Outcome outcome);
 
   int adId_ = 0;
+  Json extra_;
   std::shared_ptr<PictureList> pictures_;
   std::vector<std::unique_ptr<Upload>> uploads_;
+  int roundLimitMs_ = kTimeLimitMs;
   static inline int timeLimitMs_ = kTimeLimitMs;
 };

@@ -7,7 +7,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QUrl>
 #include <algorithm>
 
 #include "core/PrefSetting.h"
@@ -21,7 +20,6 @@
 #include "platform/ImageEncoder.h"
 #include "platform/NavigationController.h"
 #include "platform/PhotoPicker.h"
-#include "platform/SystemLauncher.h"
 #include "post/AdPicture.h"
 #include "post/AdSend.h"
 #include "post/PictureList.h"
@@ -34,7 +32,6 @@ namespace {
 const QString kFailed = QStringLiteral("خطایی رخ داده است");
 const QString kLogIn = QStringLiteral("لطفا با حساب کاربری خود وارد شوید");
 const QString kReview = QStringLiteral("آگهی شما ثبت و پس از بازبینی منتشر خواهد شد");
-const QString kToBank = QStringLiteral("در حال هدایت به درگاه بانک");
 
 // The signed-in user's record, or a null Json when nobody is signed in.
 Json signedInUser() {
@@ -88,6 +85,7 @@ void VCNew_EditAD::loadView() {
   txt_description = ui.txt_description;
   lbl_state = ui.lbl_state;
   lbl_cat = ui.lbl_cat;
+  lbl_payment_only = ui.lbl_payment_only;
   btn_state = ui.btn_state;
   btn_free = ui.btn_free;
   btn_vip = ui.btn_vip;
@@ -136,6 +134,7 @@ void VCNew_EditAD::viewDidLoad() {
   pref.setAllFonts(this, 12);
   for (int n = 1; n <= kMaxPictures; ++n) pref.setAwesomeFont(QStringLiteral("close"), 14, removeButton(n));
   loading->stopAnimating();
+  lbl_payment_only->hide();
 }
 
 void VCNew_EditAD::fillFromAd() {
@@ -246,6 +245,10 @@ void VCNew_EditAD::setBusy(bool busy) {
 }
 
 void VCNew_EditAD::clickSend() {
+  if (paymentDue_) {
+    goPayment();
+    return;
+  }
   // One ad per form: nothing more is sent once a send is under way or the site has taken the ad.
   if (send_ || ads_id > 0) return;
   const Json user = signedInUser();
@@ -305,11 +308,11 @@ Json VCNew_EditAD::editedAd(const Json& in) const {
   return ad;
 }
 
-void VCNew_EditAD::picturesFailed(int failed) {
+void VCNew_EditAD::picturesFailed(int missing) {
   setBusy(false);
   auto* dialog = new ConfirmationDialog();
   dialog->setTitle(m_ml_Dic::translated(QStringLiteral("%@ تصویر ارسال نشد"))
-                       .replace(QStringLiteral("%@"), QString::number(failed)));
+                       .replace(QStringLiteral("%@"), QString::number(missing)));
   dialog->setAction(m_ml_Dic::translated(QStringLiteral("ارسال دوباره")),
                     [self = QPointer<VCNew_EditAD>(this), send = send_] {
                       if (!self || !send) return;
@@ -335,7 +338,6 @@ void VCNew_EditAD::onPrice(const QString& str_data) {
 void VCNew_EditAD::sendComplete() {
   setBusy(false);
   if (btn_vip_checked) {
-    PrefSetting::showToast(kToBank);
     goPayment();
     return;
   }
@@ -344,16 +346,18 @@ void VCNew_EditAD::sendComplete() {
 }
 
 void VCNew_EditAD::goPayment() {
-  const QUrl link = AdSend::featuredPaymentLink(ads_id);
-  if (link.isEmpty()) return;
-  str_link_payment = QString::fromUtf8(link.toEncoded());
   // The featured payment happens on the site's page, in the browser; the ad is sent, so the form closes.
-  if (SystemLauncher::open(link)) {
+  if (AdSend::payFeatured(ads_id, &str_link_payment) == AdSend::Payment::Opened) {
     if (NavigationController* nav = navigationController()) nav->popViewController(true);
     return;
   }
-  // Nothing took the page, and the user was told: the form stays, its send button offering the payment again (the
-  // ad itself is never sent twice).
+  // Nothing took the page or nobody is signed in, and the user was told. The ad is on the site and is never sent
+  // twice: what the form shows is what the site has, and send offers the payment again.
+  paymentDue_ = true;
+  for (QLineEdit* field : {txt_title, txt_price, txt_city, txt_street, txt_tags, txt_mobile, txt_email})
+    field->setReadOnly(true);
+  txt_description->setReadOnly(true);
+  for (QPushButton* button : {btn_state, btn_free, btn_vip, btn_add_pic}) button->setEnabled(false);
+  lbl_payment_only->show();
   btn_send->setEnabled(true);
-  connect(btn_send, &QPushButton::clicked, this, &VCNew_EditAD::goPayment, Qt::UniqueConnection);
 }

@@ -80,6 +80,8 @@ class VCNew_EditAD : public ViewController {
   QPlainTextEdit* txt_description = nullptr;
   QLabel* lbl_state = nullptr;
   QLabel* lbl_cat = nullptr;
+  // Says that the ad is on the site and only its featured payment remains.
+  QLabel* lbl_payment_only = nullptr;
   QPushButton* btn_state = nullptr;
   QPushButton* btn_free = nullptr;
   QPushButton* btn_vip = nullptr;
@@ -104,7 +106,7 @@ class VCNew_EditAD : public ViewController {
   // Each slot shows its picture, in list order.
   void showPictures();
   void setRemovePicButton();
-  void picturesFailed(int failed);
+  void picturesFailed(int missing);
   // The edited ad as it stands once the site saved the request.
   Json editedAd(const Json& in) const;
   void onPrice(const QString& str_data);
@@ -126,6 +128,8 @@ class VCNew_EditAD : public ViewController {
   QString str_link_price;
   QString str_link_send;
   QString str_link_payment;
+  // The ad is on the site; the featured payment did not open.
+  bool paymentDue_ = false;
 
   RoutedRequests priceRequest_;
   QPointer<AdSend> send_;

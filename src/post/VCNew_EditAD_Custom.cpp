@@ -286,7 +286,8 @@ void VCNew_EditAD_Custom::clickSend() {
 
 void VCNew_EditAD_Custom::SendBuildRequest() {
   const AppSetting settings;
-  const QString user = QString::number(settings.getUserID());
+  // After a guest's registration every try is that account's, whatever record the store kept.
+  const QString user = QString::number(registeredUser_.value_or(settings.getUserID()));
   const QString cats = QString::number(cat_id);
   const QString featured = feat_enabled && chkFeat->isOn() ? QStringLiteral("1") : QStringLiteral("");
   Json single = "";
@@ -315,7 +316,10 @@ void VCNew_EditAD_Custom::SendBuildRequest() {
   }
   if (!registerd) ad.guestEmail = txt_email->text();
   send_ = AdSend::start(this, view_pic->pictures(), std::move(ad));
-  connect(send_, &AdSend::registered, this, [this] { registerd = true; });
+  connect(send_, &AdSend::registered, this, [this](int userId) {
+    registerd = true;
+    registeredUser_ = userId;
+  });
   connect(send_, &AdSend::stopped, this, [this] {
     // Nothing was made: the next tap starts a new send.
     send_.clear();
@@ -354,9 +358,9 @@ Json VCNew_EditAD_Custom::editedAd(const AdBody& body) const {
   return ad;
 }
 
-void VCNew_EditAD_Custom::picturesFailed(int failed) {
+void VCNew_EditAD_Custom::picturesFailed(int missing) {
   setSending(false);
-  PrefSetting::showToast(QStringLiteral("%1 تصویر ارسال نشد، برای ارسال دوباره دکمه ارسال را بزنید").arg(failed));
+  PrefSetting::showToast(QStringLiteral("%1 تصویر ارسال نشد، برای ارسال دوباره دکمه ارسال را بزنید").arg(missing));
 }
 
 bool VCNew_EditAD_Custom::pricedChoice() const {

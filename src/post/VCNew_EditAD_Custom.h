@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QStringList>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "core/FieldDef.h"
@@ -105,11 +106,13 @@ class VCNew_EditAD_Custom : public ViewController {
   // From the tap on send until the outcome the button takes no taps, so one tap makes one ad. The fields take none
   // while the request is built from them and none once the ad exists: what the site has is what they show.
   void setSending(bool sending);
-  void picturesFailed(int failed);
+  void picturesFailed(int missing);
   // The priced choice the user made: a package with a price, or the featured option.
   bool pricedChoice() const;
   // The edited ad as it stands once the site saved the request.
   Json editedAd(const AdBody& body) const;
 
   QPointer<AdSend> send_;
+  // The account a guest's registration made, once it has.
+  std::optional<int> registeredUser_;
 };

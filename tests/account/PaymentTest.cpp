@@ -243,4 +243,33 @@ TEST_F(PaymentTest, BackLeadsPastTheAdFormToTheTabsRoot) {
   ASSERT_TRUE(waitUntil([&] { return nav->topViewController() == root; }));
 }
 
+TEST_F(PaymentTest, AChoiceOpenedOverAScreenLeadsBackToIt) {
+  enum class Exit { Back, HandedOff, PaidPage };
+  storeCredentials("sara", "pw");
+  for (const Exit exit : {Exit::Back, Exit::HandedOff, Exit::PaidPage}) {
+    SCOPED_TRACE(int(exit));
+    showChoice();
+    QPointer<ViewController> over = nav->viewControllers().at(1);
+    detail->setProperty("return_to", QVariant::fromValue<QObject*>(over));
+    if (exit == Exit::Back) {
+      detail->btn_back->click();
+    } else {
+      detail->tableV->tapRow(0);
+      detail->btn_pay->click();
+      if (exit == Exit::PaidPage) {
+        auto* payment = qobject_cast<VCPeyment*>(nav->topViewController());
+        ASSERT_NE(payment, nullptr);
+        payment->shouldStartLoadWithRequest(nullptr, QUrl("https://gw.example/back?Status=OK"),
+                                            WebViewNavigationType::Other);
+        payment->webViewDidFinishLoad(nullptr);
+      }
+    }
+    ASSERT_TRUE(waitUntil([&] { return nav->topViewController() == over; }));
+    flushDeletes();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(nav->topViewController(), over);
+    EXPECT_EQ(nav->viewControllers().size(), 2);
+  }
+}
+
 }  // namespace

@@ -19,6 +19,7 @@
 #include "fields/CVTextBox.h"
 #include "platform/BusyIndicator.h"
 #include "platform/CheckBox.h"
+#include "platform/DropDownChooser.h"
 #include "platform/ImageEncoder.h"
 #include "platform/NavigationController.h"
 #include "platform/PickerView.h"
@@ -79,11 +80,28 @@ class AdFormFixture : public AppFixture {
     UserRecord::setHasLogin(true);
   }
 
-  // Opens the form; an ad makes it the edit of that ad, as the ad page opens it.
+  // Charging by package (a free one and one of 100) and the featured option.
+  void priced() {
+    doc["cp_options"]["charge_ads"] = "yes";
+    doc["cp_options"]["price_scheme"] = "single";
+    doc["cp_options"]["sys_feat_price"] = "500";
+    doc["single_price"] = Json::array({{{"id", "1"}, {"pack_name", "رایگان"}, {"price", "0"}},
+                                       {{"id", "2"}, {"pack_name", "برنزی"}, {"price", "100"}}});
+  }
+  void choosePackage(int index) {
+    form->pkgChooser->setSelectedIndex(index);
+    emit form->pkgChooser->valueChanged();
+  }
+
+  // Opens the form over a new tab root; an ad makes it the edit of that ad, as the ad page opens it.
   VCNew_EditAD_Custom* open(const Json& ad = nullptr) {
-    sitedocs::storeSettings(doc);
     root = new ViewController();
     nav = showInNavigation(root);
+    return push(ad);
+  }
+  // Opens the form on the stack the user is on.
+  VCNew_EditAD_Custom* push(const Json& ad = nullptr) {
+    sitedocs::storeSettings(doc);
     ViewController* screen = Storyboard::main().instantiateViewControllerWithIdentifier("VCNew_EditAD_Custom");
     screen->setProperty("arr_fields", QVariant::fromValue(AdForms().getFieldsForInsert(11).value_or(FieldDefs())));
     if (ad.is_null()) {

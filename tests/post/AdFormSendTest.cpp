@@ -14,7 +14,6 @@
 #include "core/UserSetting.h"
 #include "platform/BarButtonItem.h"
 #include "platform/BusyIndicator.h"
-#include "platform/DropDownChooser.h"
 #include "platform/SecretStore.h"
 #include "post/PictureUploadBatch.h"
 
@@ -27,17 +26,6 @@ class AdFormSendTest : public AdFormFixture {
     site.reply("tarvex_img", R"({"error":1})");
   }
 
-  void priced() {
-    doc["cp_options"]["charge_ads"] = "yes";
-    doc["cp_options"]["price_scheme"] = "single";
-    doc["cp_options"]["sys_feat_price"] = "500";
-    doc["single_price"] = Json::array({{{"id", "1"}, {"pack_name", "رایگان"}, {"price", "0"}},
-                                       {{"id", "2"}, {"pack_name", "برنزی"}, {"price", "100"}}});
-  }
-  void choosePackage(int index) {
-    form->pkgChooser->setSelectedIndex(index);
-    emit form->pkgChooser->valueChanged();
-  }
   void TearDown() override {
     PictureUploadBatch::setTimeLimitMs(PictureUploadBatch::kTimeLimitMs);
     AdFormFixture::TearDown();
@@ -169,13 +157,20 @@ TEST_F(AdFormSendTest, AGuestWhoseSignInCannotBeKeptStillPostsUnderTheNewAccount
   SecretStore::setShared(std::make_unique<KeepsNothing>());
   site.reply("tarvex_register_without_password",
              R"({"result": {"status": 1, "user": {"id": 77, "username": "sara", "pass": "p+1"}, "msg": ""}})");
-  site.reply("tarvex_send_ads_cf", R"({"post_id": 31, "order_id": -1})");
+  // The first ad reply cannot be read, so the form is sent again.
+  site.reply("tarvex_send_ads_cf", "<html>busy</html>");
   open();
   fillRequired();
   form->txt_email->setText("sara@example.com");
   send();
-  ASSERT_TRUE(waitUntil([&] { return site.count("tarvex_send_ads_cf") == 1; }));
-  EXPECT_EQ(site.requests("tarvex_send_ads_cf").at(0).in["user"], "77");
+  ASSERT_TRUE(toasted("خطایی رخ داده است"));
+  site.reply("tarvex_send_ads_cf", R"({"post_id": 31, "order_id": -1})");
+  send();
+  ASSERT_TRUE(closed());
+  EXPECT_EQ(site.count("tarvex_register_without_password"), 1u);
+  const auto ads = site.requests("tarvex_send_ads_cf");
+  ASSERT_EQ(ads.size(), 2u);
+  for (const FakeRequest& ad : ads) EXPECT_EQ(ad.in["user"], "77");
 }
 
 TEST_F(AdFormSendTest, PicturesGoToTheNewAdAndTheFormFinishesAfterTheLast) {
@@ -492,7 +487,8 @@ TEST_F(AdFormSendTest, APictureOnItsWayToTheSiteCannotBeRemoved) {
   holdUploads(gate);
   site.reply("tarvex_send_ads_cf", R"({"post_id": 31, "order_id": -1})");
   sendSignedIn({Qt::red, Qt::blue});
-  ASSERT_TRUE(waitUntil([&] { return site.count("tarvex_img") == 2; }));
+  ASSERT_TRUE(waitUntil([&] { return site.count("tarvex_img") == 1; }));
+  // The second waits its turn; it is the send's all the same.
   EXPECT_FALSE(removable(0));
   EXPECT_FALSE(removable(1));
   form->view_pic->removeButton(0)->click();

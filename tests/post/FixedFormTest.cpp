@@ -109,6 +109,12 @@ class FixedFormTest : public AppFixture {
   static QImage uploaded(const FakeRequest& r) {
     return QImage::fromData(QByteArray::fromBase64(QByteArray::fromStdString(r.in.value("image", ""))), "JPEG");
   }
+  // The colour of an uploaded picture, near enough to tell the test's plain colours apart.
+  static QRgb colourOf(const FakeRequest& r) {
+    const QImage image = uploaded(r);
+    return image.pixel(image.width() / 2, image.height() / 2) & 0xF0F0F0;
+  }
+  static QRgb rgb(QColor colour) { return colour.rgb() & 0xF0F0F0; }
   static QColor middle(QLabel* slot) {
     const QImage shown = slot->pixmap().toImage();
     return shown.isNull() ? QColor() : shown.pixelColor(shown.width() / 2, shown.height() / 2);
@@ -318,14 +324,9 @@ TEST_F(FixedFormTest, ThreePicturesFillTheSlotsAndRemovingTheFirstMovesTheOthers
   QList<QRgb> sent;
   for (const FakeRequest& r : uploads()) {
     EXPECT_EQ(json::number(r.in, "post"), 61);
-    const QImage image = uploaded(r);
-    sent.append(image.pixel(image.width() / 2, image.height() / 2) & 0xF0F0F0);
+    sent.append(colourOf(r));
   }
-  std::sort(sent.begin(), sent.end());
-  QList<QRgb> expected{QColor(Qt::green).rgb() & 0xF0F0F0, QColor(Qt::blue).rgb() & 0xF0F0F0,
-                       QColor(Qt::yellow).rgb() & 0xF0F0F0};
-  std::sort(expected.begin(), expected.end());
-  EXPECT_EQ(sent, expected);
+  EXPECT_EQ(sent, (QList<QRgb>{rgb(Qt::green), rgb(Qt::blue), rgb(Qt::yellow)}));
 }
 
 TEST_F(FixedFormTest, PicturesAreSentTwoHundredFiftyPointsHigh) {
@@ -362,10 +363,14 @@ TEST_F(FixedFormTest, TwoPicturesEndOnlyAfterTheSecondIsStored) {
 }
 
 TEST_F(FixedFormTest, AFailedPictureIsSentAgainToTheSameAd) {
-  std::atomic<int> answered{0};
-  site.handle("tarvex_img", [&](const FakeRequest&) {
-    // The first upload to arrive is refused, every later one stored.
-    return replyOf(answered++ == 0 ? R"({"error":0})" : R"({ "error": 1 })");
+  std::mutex mutex;
+  std::string refused;
+  site.handle("tarvex_img", [&](const FakeRequest& r) {
+    // The first upload the site handles is refused, every later one stored.
+    std::lock_guard lock(mutex);
+    if (!refused.empty()) return replyOf(R"({ "error": 1 })");
+    refused = r.in["image"];
+    return replyOf(R"({"error":0})");
   });
   site.reply("tarvex_send_ads", R"({"data": 64})");
   open();
@@ -378,15 +383,53 @@ TEST_F(FixedFormTest, AFailedPictureIsSentAgainToTheSameAd) {
   EXPECT_FALSE(form->loading->isAnimating());
   EXPECT_FALSE(form->btn_send->isEnabled());
   EXPECT_EQ(nav->topViewController(), form);
-  const std::string refused = uploads()[0].in["image"];
 
   dialog->tapAction();
   ASSERT_TRUE(toastShown(kReview));
   EXPECT_TRUE(closed());
   ASSERT_EQ(uploads().size(), 3u);
   EXPECT_EQ(json::number(uploads()[2].in, "post"), 64);
+  std::lock_guard lock(mutex);
   EXPECT_EQ(uploads()[2].in["image"], refused);
   EXPECT_EQ(sends().size(), 1u);
+}
+
+TEST_F(FixedFormTest, TheFailedPicturesDialogCountsEveryPictureNotOnTheSite) {
+  std::atomic<int> answered{0};
+  ReplyGate gate;
+  site.handle("tarvex_img", [&](const FakeRequest&) {
+    // The first upload is held, then refused; every later one is stored.
+    if (answered++ > 0) return replyOf(kStored);
+    gate.wait();
+    return replyOf(R"({"error":0})");
+  });
+  site.reply("tarvex_send_ads", R"({"data": 68})");
+  open();
+  type("گوشی");
+  addPicture(Qt::red);
+  form->btn_send->click();
+  ASSERT_TRUE(waitUntil([&] { return uploads().size() == 1; }));
+  // One picture picked while the first is being refused, and the picker opened again.
+  addPicture(Qt::green);
+  picker->file = QByteArray::fromStdString(pngBytes(Qt::blue, {400, 300}));
+  form->btn_add_pic->click();
+  gate.open();
+  ASSERT_TRUE(waitUntil([] { return !ConfirmationDialog::visibleDialogs().isEmpty(); }));
+  EXPECT_EQ(ConfirmationDialog::visibleDialogs().first()->titleText(), "2 تصویر ارسال نشد");
+
+  // A third is picked while the dialog shows: going on without the two told of is no answer about it.
+  picker->pick();
+  ConfirmationDialog::visibleDialogs().first()->tapClose();
+  ASSERT_TRUE(waitUntil([] { return !ConfirmationDialog::visibleDialogs().isEmpty(); }));
+  EXPECT_EQ(ConfirmationDialog::visibleDialogs().first()->titleText(), "3 تصویر ارسال نشد");
+  EXPECT_FALSE(Toast::shownTexts().contains(kReview));
+
+  ConfirmationDialog::visibleDialogs().first()->tapAction();
+  ASSERT_TRUE(toastShown(kReview));
+  ASSERT_EQ(uploads().size(), 4u);
+  QList<QRgb> sent;
+  for (const FakeRequest& r : uploads()) sent.append(colourOf(r));
+  EXPECT_EQ(sent, (QList<QRgb>{rgb(Qt::red), rgb(Qt::red), rgb(Qt::green), rgb(Qt::blue)}));
 }
 
 TEST_F(FixedFormTest, GivingUpOnFailedPicturesKeepsTheAd) {

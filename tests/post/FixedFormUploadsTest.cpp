@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
+#include <mutex>
 
 #include "AppFixture.h"
 #include "FakeSite.h"
@@ -42,7 +44,7 @@ TEST_F(FixedFormUploadsTest, OnlyAnErrorOfOneConfirmsAPicture) {
   EXPECT_FALSE(PictureUploadBatch::isStored(QString()));
 }
 
-TEST_F(FixedFormUploadsTest, AnUploadThatNeverAnswersFailsAtItsTimeLimitAndCanBeSentAgain) {
+TEST_F(FixedFormUploadsTest, AnUploadThatNeverAnswersFailsAtItsTimeLimitAndItsRoundCanBeSentAgain) {
   site.noReply("tarvex_img");
   PictureUploadBatch batch;
   watch(batch);
@@ -50,17 +52,18 @@ TEST_F(FixedFormUploadsTest, AnUploadThatNeverAnswersFailsAtItsTimeLimitAndCanBe
   pictures->add("AAAA");
   pictures->add("BBBB");
   batch.start(70, pictures, {{"img_id", ""}});
-  ASSERT_TRUE(site.waitForRequests(2));
+  ASSERT_TRUE(site.waitForRequests(1));
   EXPECT_TRUE(batch.isRunning());
-  // On their way, they cannot be taken back.
+  // On its way or waiting its turn, neither can be taken back.
+  EXPECT_FALSE(pictures->removeAt(1));
   EXPECT_FALSE(pictures->removeAt(0));
   ASSERT_TRUE(waitUntil([&] { return !rounds.empty(); }));
   EXPECT_EQ(rounds, std::vector<int>{2});
   EXPECT_EQ(unsent(), 2);
-  for (const FakeRequest& r : site.requests("tarvex_img")) {
-    EXPECT_EQ(json::number(r.in, "post"), 70);
-    EXPECT_EQ(r.in["img_id"], "");
-  }
+  // A site that left the first unanswered is not made to keep the second waiting as long.
+  ASSERT_EQ(site.count("tarvex_img"), 1u);
+  EXPECT_EQ(json::number(site.requests("tarvex_img")[0].in, "post"), 70);
+  EXPECT_EQ(site.requests("tarvex_img")[0].in["img_id"], "");
 
   site.reply("tarvex_img", R"({"error":1})");
   batch.start(70, pictures, {{"img_id", ""}});
@@ -68,8 +71,41 @@ TEST_F(FixedFormUploadsTest, AnUploadThatNeverAnswersFailsAtItsTimeLimitAndCanBe
   EXPECT_EQ(rounds.back(), 0);
   EXPECT_EQ(unsent(), 0);
   EXPECT_FALSE(pictures->removable(1));
-  ASSERT_EQ(site.count("tarvex_img"), 4u);
-  EXPECT_EQ(json::number(site.requests("tarvex_img")[3].in, "post"), 70);
+  ASSERT_EQ(site.count("tarvex_img"), 3u);
+  EXPECT_EQ(json::number(site.requests("tarvex_img")[2].in, "post"), 70);
+}
+
+TEST_F(FixedFormUploadsTest, PicturesReachTheSiteInSlotOrderEachAfterTheReplyToTheOneBefore) {
+  std::mutex mutex;
+  std::map<std::string, int> tries;
+  site.handle("tarvex_img", [&](const FakeRequest& r) {
+    const std::string image = r.in["image"];
+    int n = 0;
+    {
+      std::lock_guard lock(mutex);
+      n = ++tries[image];
+    }
+    FakeReply reply;
+    // The first picture takes its time; the first and the third are refused at their first try.
+    reply.delayMs = image == "AAAA" && n == 1 ? 300 : 0;
+    reply.body = (image == "AAAA" || image == "CCCC") && n == 1 ? R"({"error":0})" : R"({"error":1})";
+    return reply;
+  });
+  PictureUploadBatch batch;
+  watch(batch);
+  for (const char* picture : {"AAAA", "BBBB", "CCCC"}) pictures->add(picture);
+  batch.start(73, pictures);
+  ASSERT_TRUE(waitUntil([&] { return !rounds.empty(); }));
+  EXPECT_EQ(rounds, std::vector<int>{2});
+  // A picture picked after the round keeps its place after the two sent again.
+  pictures->add("DDDD");
+  batch.start(73, pictures);
+  ASSERT_TRUE(waitUntil([&] { return rounds.size() == 2; }));
+  EXPECT_EQ(rounds.back(), 0);
+  std::vector<std::string> order;
+  for (const FakeRequest& r : site.requests("tarvex_img")) order.push_back(r.in["image"]);
+  EXPECT_EQ(order, (std::vector<std::string>{"AAAA", "BBBB", "CCCC", "AAAA", "CCCC", "DDDD"}));
+  EXPECT_EQ(site.peakInFlight(), 1u);
 }
 
 TEST_F(FixedFormUploadsTest, AFailedRequestCountsAsAnswered) {
