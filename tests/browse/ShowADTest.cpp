@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QScrollBar>
 #include <QWebEngineView>
+#include <set>
 
 #include "AppFixture.h"
 #include "Doubles.h"
@@ -18,6 +19,7 @@
 #include "i18n/m_ml_Dic.h"
 #include "i18n/m_ml_Setting.h"
 #include "platform/BarButtonItem.h"
+#include "platform/ImageLoader.h"
 #include "platform/NavigationController.h"
 #include "platform/NavigationItem.h"
 #include "platform/PlatformText.h"
@@ -198,6 +200,29 @@ TEST_F(ShowADTest, ClickedWebPhoneMessageAndMailLinksGoToTheSystemAndNothingElse
     EXPECT_FALSE(page->handleWebViewLink(QUrl(url), type));
   }
   EXPECT_EQ(opener.opened().size(), tapped + 1);
+}
+
+TEST_F(ShowADTest, AnAdOfAThousandPicturesFetchesOnlyThoseNextToThePictureShown) {
+  site.handle("/images/many.png", [](const FakeRequest&) { return picture(Qt::green); });
+  constexpr int kPictures = 1000;
+  Json ad = adWith(Json::object());
+  ad["images"] = Json::array();
+  for (int i = 0; i < kPictures; ++i)
+    ad["images"].push_back(ss(site.url()) + "/images/many.png?n=" + std::to_string(i));
+  open(ad);
+  const auto asked = [&] {
+    std::set<int> pictures;
+    for (const FakeRequest& r : site.requests("/images/many.png")) pictures.insert(std::stoi(r.params.at("n")));
+    return pictures;
+  };
+  // The first slide, a second after the load, shows the second picture; the ones after it are fetched ahead.
+  ASSERT_TRUE(waitUntil([&] { return asked().contains(1 + AdPictures::kAhead); }, 10000));
+  const std::set<int> seen = asked();
+  const int shown = page->slideshow->currentIndex();
+  for (const int n : seen)
+    EXPECT_TRUE(n <= shown + AdPictures::kAhead || n >= kPictures - AdPictures::kBehind) << n << " with " << shown;
+  EXPECT_TRUE(seen.contains(kPictures - 1));  // the one before the first, a swipe back away
+  EXPECT_LE(site.peakInFlight(), size_t(ImageLoader::kMaxTransfers));
 }
 
 TEST_F(ShowADTest, APhoneLinkNothingOnTheMachineTakesIsToldInAToast) {
