@@ -187,7 +187,7 @@ bool VCShowAD::handleWebViewLink(const QUrl& url, WebViewNavigationType type) {
     awaitingDocument_ = false;
     return true;
   }
-  if (type == WebViewNavigationType::LinkClicked && WebView::isSystemLink(url)) SystemLauncher::open(url);
+  if (type == WebViewNavigationType::LinkClicked) SystemLauncher::openLink(url);
   return false;
 }
 

@@ -189,17 +189,20 @@ TEST_F(ShowADTest, PageShowsTheMapWithOneMarkerAndRunsNoScriptOfTheDescription) 
 TEST_F(ShowADTest, ClickedWebPhoneMessageAndMailLinksGoToTheSystemAndNothingElseLoads) {
   UrlOpenerRecorder opener;
   const QList<QUrl> links{QUrl("https://example.org/more?a=1"), QUrl("tel:+989120000000"),
-                          QUrl("sms:09120000000?body=hi"), QUrl("mailto:seller@example.org")};
+                          QUrl("sms:09120000000?body=hi"),
+                          QUrl("mailto:seller@example.org?subject=Hi&attach=/etc/passwd")};
+  // The mail goes without the file it names.
+  const QList<QUrl> handed{links[0], links[1], links[2], QUrl("mailto:seller@example.org?subject=Hi")};
   Json ad = adWith(Json::object());
   ad["post_content"] = ss("<title>ad</title>" + stackedLinks(links));
   open(ad);
   ASSERT_TRUE(bodyLoaded());
   for (int i = 0; i < links.size(); ++i) {
     SCOPED_TRACE(links[i].toString().toStdString());
-    ASSERT_TRUE(tapWebUntil(page->content, stackedLinkPoint(i), [&] { return opener.opened().contains(links[i]); }));
+    ASSERT_TRUE(tapWebUntil(page->content, stackedLinkPoint(i), [&] { return opener.opened().contains(handed[i]); }));
   }
   // A slow page may have taken a tap twice, but nothing else went out and the body stayed.
-  for (const QUrl& url : opener.opened()) EXPECT_TRUE(links.contains(url)) << url.toString().toStdString();
+  for (const QUrl& url : opener.opened()) EXPECT_TRUE(handed.contains(url)) << url.toString().toStdString();
   EXPECT_EQ(page->content->title(), "ad");
 
   const qsizetype tapped = opener.opened().size();
