@@ -22,6 +22,8 @@ struct DemoOptions {
   std::string settingsVariant;
   // Every n-th picture upload is refused (0: none), to try the app's resend.
   int refuseEveryUpload = 0;
+  // Not empty: the trial ads (TrialAds.h) come first, the pictures of one of them on this host.
+  std::string trialPictureHost;
 
   std::string base() const { return baseUrl.empty() ? "http://" + host + ":" + std::to_string(port) : baseUrl; }
 };

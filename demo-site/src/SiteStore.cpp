@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "AdFactory.h"
+#include "TrialAds.h"
 
 namespace demo {
 namespace {
@@ -85,6 +86,11 @@ bool SiteStore::load(std::string& error) {
   factory.now = std::time(nullptr);
   ads = factory.make(*tree);
   nextAdId = factory.firstId + factory.count;
+  if (!options_.trialPictureHost.empty())
+    for (Json& ad : trialAds(*tree, nextAdId, base(), options_.trialPictureHost, factory.now)) {
+      ads.push_back(std::move(ad));
+      ++nextAdId;
+    }
   return true;
 }
 

@@ -16,7 +16,7 @@ void usage() {
   std::printf(
       "tarvex-demo-site [--port N] [--host H] [--fixtures DIR] "
       "[--base-url URL] [--seed N] [--ads N] [--settings-variant NAME] "
-      "[--refuse-every-upload N]\n"
+      "[--refuse-every-upload N] [--trial-ads PICTURE_HOST]\n"
       "  --port      port to listen on (8086)\n"
       "  --host      address to listen on (127.0.0.1)\n"
       "  --fixtures  folder with settings.json, words.json, "
@@ -30,7 +30,9 @@ void usage() {
       "  --settings-variant  settings-NAME.json of the fixtures merged over "
       "settings.json\n"
       "              (category-prices: charging per category)\n"
-      "  --refuse-every-upload  refuse every N-th picture upload (0: none)\n");
+      "  --refuse-every-upload  refuse every N-th picture upload (0: none)\n"
+      "  --trial-ads  list three trial ads first: a thousand pictures, a hostile description, pictures\n"
+      "              on PICTURE_HOST (a host that never answers, for instance)\n");
 }
 
 bool toInt(const char* s, int& out) {
@@ -76,6 +78,8 @@ int main(int argc, char** argv) {
       options.settingsVariant = value;
     } else if (arg == "--refuse-every-upload" && value && toInt(value, n) && n >= 0) {
       options.refuseEveryUpload = n;
+    } else if (arg == "--trial-ads" && value && *value) {
+      options.trialPictureHost = value;
     } else {
       std::fprintf(stderr, "bad argument: %s\n", arg.c_str());
       usage();

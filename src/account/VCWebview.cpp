@@ -103,7 +103,7 @@ void VCWebview::load(const QString& html, const QUrl& baseUrl) {
 bool VCWebview::shouldStartLoadWithRequest(WebView* webView, const QUrl& url, WebViewNavigationType type) {
   (void)webView;
   if (type == WebViewNavigationType::LinkClicked) {
-    if (WebView::isSystemLink(url)) SystemLauncher::open(url);
+    SystemLauncher::openLink(url);
     return false;
   }
   // Nothing else (a form, a refresh, a redirect of the page) takes the view away from the page.

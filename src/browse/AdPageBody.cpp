@@ -38,6 +38,8 @@ AdPageBody::AdPageBody() {
   QByteArray bytes(16, Qt::Uninitialized);
   QRandomGenerator::system()->generate(bytes.begin(), bytes.end());
   nonce_ = QString::fromLatin1(bytes.toBase64());
+  QRandomGenerator::system()->generate(bytes.begin(), bytes.end());
+  descriptionBox_ = QStringLiteral("ad-description-") + QString::fromLatin1(bytes.toHex());
 }
 
 std::vector<AdPageBody::Field> AdPageBody::getFields(const Json& postMeta) {
@@ -107,16 +109,19 @@ QString AdPageBody::document(const QString& fields, const QString& content, bool
   return fill(templateText(rtl ? QStringLiteral("ad-body-rtl.html") : QStringLiteral("ad-body-ltr.html")),
               {{QStringLiteral("FONT"), escaped(PrefSetting::getFontName())},
                {QStringLiteral("SIZE"), QString::number(kFontSize)},
+               {QStringLiteral("NONCE"), nonce_},
+               {QStringLiteral("BOX"), descriptionBox_},
                {QStringLiteral("FIELDS"), fields},
                {QStringLiteral("CONTENT"), content}});
 }
 
 QString AdPageBody::contentSecurityPolicy() const {
   const QString library = WebViewProfile::bundleUrl(QStringLiteral("leaflet/")).toString();
+  // The description keeps its style attributes but brings no style sheet: a sheet would restyle the whole page.
   return QStringLiteral(
-             "default-src 'none'; script-src 'nonce-%1' %2leaflet.js; style-src 'unsafe-inline' %2; "
-             "img-src http: https: %2; font-src %3; object-src 'none'; frame-src 'none'; base-uri 'none'; "
-             "form-action 'none'")
+             "default-src 'none'; script-src 'nonce-%1' %2leaflet.js; style-src 'nonce-%1' %2; "
+             "style-src-elem 'nonce-%1' %2; style-src-attr 'unsafe-inline'; img-src http: https: %2; font-src %3; "
+             "object-src 'none'; frame-src 'none'; base-uri 'none'; form-action 'none'")
       .arg(nonce_, library, WebViewProfile::bundleUrl().toString());
 }
 

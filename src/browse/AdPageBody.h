@@ -12,7 +12,9 @@
 // field as a small map with its open and route links, then the ad's own description, in the template of the reading
 // direction. Site texts go in as text (escaped); only the description stays HTML, and the page's content-security
 // policy lets no script of it run: only the bundled map library and the map's own script, marked by a nonce that is
-// new for every body.
+// new for every body. The description draws only inside a box of its own (fixed and absolute blocks are placed and
+// clipped there), whose element name is new for every body so that no end tag of the description can close it, and
+// it brings no style sheet: its ordinary styles are the style attributes of its own elements.
 class AdPageBody {
  public:
   // One custom field of an ad: its name, its label as the settings give it, the first value of the ad's list.
@@ -39,6 +41,8 @@ class AdPageBody {
   // Whether the body holds a map, whose script needs JavaScript.
   bool hasMap() const { return hasMap_; }
   QString nonce() const { return nonce_; }
+  // The element name of the description's box.
+  QString descriptionBox() const { return descriptionBox_; }
 
   // Latitude and longitude of a "lat,lng" value (further parts ignored): both finite and in range, else nothing.
   static std::optional<std::pair<double, double>> position(const QString& value);
@@ -53,5 +57,6 @@ class AdPageBody {
   static QString templateText(const QString& name);
 
   QString nonce_;
+  QString descriptionBox_;
   bool hasMap_ = false;
 };

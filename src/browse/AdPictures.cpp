@@ -1,6 +1,7 @@
 #include "browse/AdPictures.h"
 
 #include "browse/BrowseLog.h"
+#include "core/ImagePreload.h"
 #include "net/LinkMaker.h"
 
 void AdPictures::setTexts(const QStringList& texts) {
@@ -18,6 +19,20 @@ void AdPictures::configure(PhotoReel* reel, PhotoReelImageView::ContentMode mode
   reel->setTransitionType(PhotoReel::HorizontalSlide);
   reel->setImagesContentMode(mode);
   reel->addGesture(PhotoReel::SwipesAndClick);
+  prefetchAround(reel->currentIndex());
+}
+
+void AdPictures::prefetchAround(int index) {
+  const int n = int(urls_.size());
+  QStringList around;
+  const auto add = [&](int offset) {
+    const int at = ((index + offset) % n + n) % n;
+    const QString text = urls_[size_t(at)].toString(QUrl::FullyEncoded);
+    if (at != index && urls_[size_t(at)].isValid() && !around.contains(text)) around.append(text);
+  };
+  for (int d = 1; d <= kAhead && n > 1; ++d) add(d);
+  for (int d = 1; d <= kBehind && n > 1; ++d) add(-d);
+  ImagePreload::preloadImages(around, this);
 }
 
 int AdPictures::slideShowImagesNumber(PhotoReel*) { return int(urls_.size()); }
@@ -36,11 +51,13 @@ void AdPictures::slideShowWillShowPrevious(PhotoReel* reel) {
 
 void AdPictures::slideShowDidShowNext(PhotoReel* reel) {
   qCDebug(lcBrowse) << "slideShowDidShowNext, index :" << reel->currentIndex();
+  prefetchAround(reel->currentIndex());
   if (onMoved) onMoved(reel);
 }
 
 void AdPictures::slideShowDidShowPrevious(PhotoReel* reel) {
   qCDebug(lcBrowse) << "slideShowDidShowPrevious, index :" << reel->currentIndex();
+  prefetchAround(reel->currentIndex());
   if (onMoved) onMoved(reel);
 }
 

@@ -10,7 +10,8 @@
 
 // An ad's pictures as a slider shows them: the picture texts of its "images" list as web addresses (escaped, a text
 // that gives none keeps its place with the no-picture image) and the slider's settings shared by the ad page and the
-// gallery. It feeds the slider and hears it, and hands the moves and taps on.
+// gallery. It feeds the slider and hears it, and hands the moves and taps on. Of an ad's pictures, however many, only
+// those next to the one shown are fetched ahead, and those fetches end with it.
 class AdPictures : public QObject, public PhotoReelDataSource, public PhotoReelDelegate {
   Q_OBJECT
  public:
@@ -21,6 +22,10 @@ class AdPictures : public QObject, public PhotoReelDataSource, public PhotoReelD
 
   // Horizontal slides of 0.5 s every 4 s once started, swipes to move and a tap told as a click.
   void configure(PhotoReel* reel, PhotoReelImageView::ContentMode mode);
+
+  // Pictures fetched ahead of the one shown: the next ones and the one before, as the slider wraps around.
+  static constexpr int kAhead = 2;
+  static constexpr int kBehind = 1;
 
   std::function<void(PhotoReel*)> onMoved;
   std::function<void(PhotoReel*)> onClick;
@@ -34,6 +39,8 @@ class AdPictures : public QObject, public PhotoReelDataSource, public PhotoReelD
   void slideShowDidClick(PhotoReel* reel) override;
 
  private:
+  void prefetchAround(int index);
+
   QStringList texts_;
   std::vector<QUrl> urls_;
 };

@@ -8,7 +8,6 @@
 #include "browse/VCShowADCall.h"
 #include "core/AdForms.h"
 #include "core/AppSetting.h"
-#include "core/ImagePreload.h"
 #include "core/PrefSetting.h"
 #include "i18n/DicSession.h"
 #include "i18n/m_ml_Dic.h"
@@ -135,7 +134,6 @@ void VCShowAD::setupSlider() {
   QStringList texts;
   for (const Json& image : *images) texts.append(json::text(&image));
   pictures_.setTexts(texts);
-  ImagePreload::preloadImages(texts);
   pictures_.configure(slideshow, PhotoReelImageView::ContentMode::AspectFill);
   DelayedCall::after(this, kSliderStartMs, [this] {
     // Not once the page has left its navigation stack.
@@ -189,7 +187,7 @@ bool VCShowAD::handleWebViewLink(const QUrl& url, WebViewNavigationType type) {
     awaitingDocument_ = false;
     return true;
   }
-  if (type == WebViewNavigationType::LinkClicked && WebView::isSystemLink(url)) SystemLauncher::open(url);
+  if (type == WebViewNavigationType::LinkClicked) SystemLauncher::openLink(url);
   return false;
 }
 

@@ -55,7 +55,7 @@ class VCShowAD : public ViewController, public WebViewDelegate, public GetDataDe
 
   void setupSlider();
   // Whether the body view may go to the URL: the document itself once, nothing after; clicked web, phone, message and
-  // mail links go to the system instead.
+  // mail links go to the system instead, with only the parts of their kind.
   bool handleWebViewLink(const QUrl& url, WebViewNavigationType type);
 
   bool shouldStartLoadWithRequest(WebView* webView, const QUrl& url, WebViewNavigationType type) override;

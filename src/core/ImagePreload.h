@@ -2,9 +2,12 @@
 
 #include <QStringList>
 
-// Fetches the pictures the settings name into the image cache ahead of use.
+class QObject;
+
+// Fetches pictures into the image cache ahead of use.
 class ImagePreload {
  public:
-  // Texts that are no URL are skipped.
-  static void preloadImages(const QStringList& urls);
+  // Texts that are no URL are skipped. With an owner, the fetch lasts as long as the owner does, and replaces what the
+  // owner asked for before and is not under way yet.
+  static void preloadImages(const QStringList& urls, QObject* owner = nullptr);
 };

@@ -1,6 +1,7 @@
 #include "platform/ImageLoader.h"
 
 #include <QBuffer>
+#include <QEvent>
 #include <QFileInfo>
 #include <QFutureWatcher>
 #include <QImageReader>
@@ -71,6 +72,11 @@ QPixmap ImageLoader::namedImage(const QString& name) {
   return {};
 }
 
+bool ImageLoader::isValidTarget(const QUrl& url) {
+  const QString scheme = url.scheme().toLower();
+  return url.isValid() && !url.host().isEmpty() && (scheme == "http" || scheme == "https");
+}
+
 void ImageLoader::setImage(QLabel* view, const QString& url, const QString& placeholder) {
   if (!view) return;
   detach(view);
@@ -79,8 +85,7 @@ void ImageLoader::setImage(QLabel* view, const QString& url, const QString& plac
   view->setPixmap(namedImage(placeholder));
 
   const QUrl target(url, QUrl::StrictMode);
-  const QString scheme = target.scheme().toLower();
-  if (!target.isValid() || target.host().isEmpty() || (scheme != "http" && scheme != "https")) return;
+  if (!isValidTarget(target)) return;
   const QString key = keyFor(target);
   if (const QPixmap* cached = memory_.object(key)) {
     view->setPixmap(*cached);
@@ -88,6 +93,7 @@ void ImageLoader::setImage(QLabel* view, const QString& url, const QString& plac
     return;
   }
   view->setProperty(kKey, key);
+  if (watch(view)) view->installEventFilter(this);
   const bool known = loads_.contains(key);
   Load& load = loads_[key];
   load.url = target;
@@ -110,9 +116,12 @@ void ImageLoader::detach(QLabel* view) {
   auto it = loads_.find(key);
   if (it == loads_.end()) return;
   it->waiters.removeIf([view](const Waiter& w) { return !w.view || w.view == view; });
-  if (!it->waiters.isEmpty() || it->prefetch) return;
-  // Nobody waits for it any more: stop the download, or never start it (a decode already under way just fills the
-  // cache).
+  dropIfUnwanted(key);
+}
+
+void ImageLoader::dropIfUnwanted(const QString& key) {
+  auto it = loads_.find(key);
+  if (it == loads_.end() || turnOf(*it) != Turn::Nobody) return;
   if (it->reply) {
     QPointer<QNetworkReply> reply = it->reply;
     loads_.erase(it);
@@ -122,18 +131,61 @@ void ImageLoader::detach(QLabel* view) {
   }
 }
 
-void ImageLoader::prefetch(const QStringList& urls) {
+bool ImageLoader::watch(QObject* object) {
+  if (watched_.contains(object)) return false;
+  watched_.insert(object);
+  connect(object, &QObject::destroyed, this, &ImageLoader::forget);
+  return true;
+}
+
+bool ImageLoader::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Show && watched->property(kKey).isValid())
+    QMetaObject::invokeMethod(this, &ImageLoader::startWaiting, Qt::QueuedConnection);
+  return QObject::eventFilter(watched, event);
+}
+
+void ImageLoader::forget(QObject* gone) {
+  watched_.remove(gone);
+  // The guards may or may not be cleared yet while the object is destroyed.
+  const auto isGone = [gone](const QObject* o) { return !o || o == gone; };
+  QStringList touched;
+  for (auto it = loads_.begin(); it != loads_.end(); ++it) {
+    const qsizetype before = it->waiters.size() + it->owners.size();
+    it->waiters.removeIf([&](const Waiter& w) { return isGone(w.view.data()); });
+    it->owners.removeIf([&](const QPointer<QObject>& o) { return isGone(o.data()); });
+    if (it->waiters.size() + it->owners.size() != before) touched.append(it.key());
+  }
+  for (const QString& key : touched) dropIfUnwanted(key);
+  startWaiting();
+}
+
+void ImageLoader::prefetch(const QStringList& urls, QObject* owner) {
+  QSet<QString> keys;
   for (const QString& url : urls) {
     const QUrl target(url, QUrl::StrictMode);
-    const QString scheme = target.scheme().toLower();
-    if (!target.isValid() || target.host().isEmpty() || (scheme != "http" && scheme != "https")) continue;
+    if (!isValidTarget(target)) continue;
     const QString key = keyFor(target);
+    keys.insert(key);
     if (memory_.contains(key)) continue;
     const bool known = loads_.contains(key);
     Load& load = loads_[key];
     load.url = target;
-    load.prefetch = true;
+    if (!owner)
+      load.kept = true;
+    else if (!load.owners.contains(owner))
+      load.owners.append(owner);
     if (!known) waiting_.append(key);
+  }
+  if (owner) {
+    watch(owner);
+    // What the owner asked for before and no longer wants, unless under way.
+    const QStringList queued = waiting_;
+    for (const QString& key : queued) {
+      if (keys.contains(key)) continue;
+      auto it = loads_.find(key);
+      if (it == loads_.end() || !it->owners.removeAll(owner)) continue;
+      dropIfUnwanted(key);
+    }
   }
   startWaiting();
 }
@@ -143,7 +195,9 @@ bool ImageLoader::isInMemory(const QString& url) const { return memory_.contains
 void ImageLoader::clearMemory() { memory_.clear(); }
 
 ImageLoader::Turn ImageLoader::turnOf(const Load& load) {
-  Turn turn = load.prefetch ? Turn::Prefetch : Turn::Nobody;
+  Turn turn = load.kept ? Turn::Prefetch : Turn::Nobody;
+  for (const QPointer<QObject>& owner : load.owners)
+    if (owner) turn = Turn::Prefetch;
   for (const Waiter& w : load.waiters) {
     if (!w.view) continue;
     if (w.view->isVisible()) return Turn::OnScreen;
@@ -152,14 +206,14 @@ ImageLoader::Turn ImageLoader::turnOf(const Load& load) {
   return turn;
 }
 
-QString ImageLoader::takeNextInTurn() {
+QString ImageLoader::takeNextInTurn(bool onScreenOnly) {
   qsizetype first = -1;
   Turn firstTurn = Turn::Nobody;
   for (qsizetype i = 0; i < waiting_.size();) {
     const auto it = loads_.constFind(waiting_[i]);
     const Turn turn = it == loads_.constEnd() ? Turn::Nobody : turnOf(*it);
     if (turn == Turn::Nobody) {
-      // Its views were destroyed while it waited.
+      // Its views and owners were destroyed while it waited.
       loads_.remove(waiting_[i]);
       waiting_.removeAt(i);
       continue;
@@ -171,12 +225,13 @@ QString ImageLoader::takeNextInTurn() {
     }
     ++i;
   }
-  return first < 0 ? QString() : waiting_.takeAt(first);
+  if (first < 0 || (onScreenOnly && firstTurn != Turn::OnScreen)) return {};
+  return waiting_.takeAt(first);
 }
 
 void ImageLoader::startWaiting() {
   while (transfers_ < kMaxTransfers) {
-    const QString key = takeNextInTurn();
+    const QString key = takeNextInTurn(backgroundTransfers_ >= kMaxTransfers - kKeptForScreen);
     if (key.isEmpty()) return;
     start(key);
   }
@@ -191,16 +246,19 @@ bool ImageLoader::startFromDisk(const QString& key) {
 
 void ImageLoader::start(const QString& key) {
   if (startFromDisk(key)) return;
-  const QUrl url = loads_[key].url;
-  QNetworkRequest request = NetworkAccess::request(url, kTimeoutMs);
+  Load& load = loads_[key];
+  const bool background = turnOf(load) != Turn::OnScreen;
+  QNetworkRequest request = NetworkAccess::request(load.url, kTimeoutMs);
   request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
   QNetworkReply* reply = network_->get(request);
   NetworkAccess::limitSize(reply, kMaxBytes);
   ++transfers_;
-  loads_[key].reply = reply;
-  connect(reply, &QNetworkReply::finished, this, [this, key, reply] {
+  if (background) ++backgroundTransfers_;
+  load.reply = reply;
+  connect(reply, &QNetworkReply::finished, this, [this, key, reply, background] {
     reply->deleteLater();
     --transfers_;
+    if (background) --backgroundTransfers_;
     // The next one starts once the caller that stopped this transfer (a view given another picture) has queued its
     // own load, so that load can take the place.
     QMetaObject::invokeMethod(this, &ImageLoader::startWaiting, Qt::QueuedConnection);

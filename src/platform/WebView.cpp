@@ -117,12 +117,6 @@ QString WebView::title() const {
   return WebViewDocuments::isDocumentUrl(QUrl(title)) ? QString() : title;
 }
 
-bool WebView::isSystemLink(const QUrl& url) {
-  static const QStringList schemes{QStringLiteral("http"), QStringLiteral("https"), QStringLiteral("tel"),
-                                   QStringLiteral("sms"), QStringLiteral("mailto")};
-  return schemes.contains(url.scheme().toLower());
-}
-
 void WebView::evaluateJavaScript(const QString& script, std::function<void(const QVariant&)> callback) {
   if (!callback) {
     page_->runJavaScript(script, QWebEngineScript::MainWorld);

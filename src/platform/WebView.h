@@ -45,9 +45,6 @@ class WebView : public QWidget {
   static constexpr int kTallest = 16384;
 
   QString title() const;
-  // Whether a clicked link is for the system rather than the page: web addresses (the browser), phone calls, text
-  // messages and e-mails.
-  static bool isSystemLink(const QUrl& url);
   // Runs a script in the page (JavaScript must be on) and hands its result to the callback on the main thread.
   void evaluateJavaScript(const QString& script, std::function<void(const QVariant&)> callback = {});
   // Objects published to the page's scripts through Qt WebChannel ("qt.webChannelTransport").

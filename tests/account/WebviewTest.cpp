@@ -52,9 +52,11 @@ TEST_F(WebviewTest, TappedWebPhoneMessageAndMailLinksGoToTheSystemAndThePageStay
   target.contentType = "text/html";
   site.reply("/rules", target);
   // A relative link is the site's.
-  const QList<QUrl> links{QUrl("/rules?from=app"), QUrl("tel:+989120000000"), QUrl("sms:09120000000"),
-                          QUrl("mailto:help@example.org")};
-  const QList<QUrl> opened{QUrl(site.url() + "/rules?from=app"), links[1], links[2], links[3]};
+  const QList<QUrl> links{QUrl("/rules?from=app"), QUrl("tel:+98 912 000 0000;ext=1"), QUrl("sms:09120000000"),
+                          QUrl("mailto:help@example.org?body=Hi&attach=%2Fhome%2Fu%2F.ssh%2Fid_rsa")};
+  // A call with its number alone, a mail without the file it names.
+  const QList<QUrl> opened{QUrl(site.url() + "/rules?from=app"), QUrl("tel:+989120000000"), links[2],
+                           QUrl("mailto:help@example.org?body=Hi")};
   showFragment("<title>rules</title>" + stackedLinks(links));
   for (int i = 0; i < links.size(); ++i) {
     SCOPED_TRACE(links[i].toString().toStdString());

@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QScrollBar>
 #include <QWebEngineView>
+#include <set>
 
 #include "AppFixture.h"
 #include "Doubles.h"
@@ -18,6 +19,7 @@
 #include "i18n/m_ml_Dic.h"
 #include "i18n/m_ml_Setting.h"
 #include "platform/BarButtonItem.h"
+#include "platform/ImageLoader.h"
 #include "platform/NavigationController.h"
 #include "platform/NavigationItem.h"
 #include "platform/PlatformText.h"
@@ -79,6 +81,19 @@ class ShowADTest : public AppFixture {
     return engine ? engine->page()->renderProcessPid() : 0;
   }
   QVariant inPage(const QString& script) { return runInPage(page->content, script); }
+  // The colour the window shows at a point of the body, scrolled into view.
+  QColor colourAt(QPoint inBody) {
+    const QPoint inScreen = page->content->mapTo(page->crl_view->widget(), inBody);
+    page->crl_view->ensureVisible(inScreen.x(), inScreen.y());
+    QWidget* window = page->content->window();
+    return window->grab().toImage().pixelColor(page->content->mapTo(window, inBody));
+  }
+  // Where an element of the body lies, by a script that finds it.
+  QRect rectOf(const QString& element) {
+    const QVariantList r =
+        inPage("var r = " + element + ".getBoundingClientRect(); [r.left, r.top, r.width, r.height]").toList();
+    return r.size() == 4 ? QRect(r[0].toInt(), r[1].toInt(), r[2].toInt(), r[3].toInt()) : QRect();
+  }
 
   VCShowAD* page = nullptr;
   ViewController* below = nullptr;
@@ -112,7 +127,9 @@ TEST_F(ShowADTest, BodyHoldsTheAdsFieldsInSettingsOrderWithTranslatedLabelsAndIc
   EXPECT_FALSE(ltr.contains("width: 97%"));
   EXPECT_TRUE(rtl.contains("direction: rtl; background-color: white; width: 97%"));
   EXPECT_TRUE(rtl.contains("a { color: grey; text-decoration: none; }"));
-  EXPECT_TRUE(rtl.endsWith(fields + "<p>توضیح</p></body></html><br><br>"));
+  const QString box = body.descriptionBox();
+  EXPECT_TRUE(rtl.endsWith(fields + "<" + box + "><p>توضیح</p></" + box + "></body></html><br><br>"));
+  EXPECT_NE(AdPageBody().descriptionBox(), box);
   EXPECT_TRUE(rtl.contains("font-family: \"IRANSansMobileFaNum-Light\"; font-size: 14;"));
 }
 
@@ -172,17 +189,20 @@ TEST_F(ShowADTest, PageShowsTheMapWithOneMarkerAndRunsNoScriptOfTheDescription) 
 TEST_F(ShowADTest, ClickedWebPhoneMessageAndMailLinksGoToTheSystemAndNothingElseLoads) {
   UrlOpenerRecorder opener;
   const QList<QUrl> links{QUrl("https://example.org/more?a=1"), QUrl("tel:+989120000000"),
-                          QUrl("sms:09120000000?body=hi"), QUrl("mailto:seller@example.org")};
+                          QUrl("sms:09120000000?body=hi"),
+                          QUrl("mailto:seller@example.org?subject=Hi&attach=/etc/passwd")};
+  // The mail goes without the file it names.
+  const QList<QUrl> handed{links[0], links[1], links[2], QUrl("mailto:seller@example.org?subject=Hi")};
   Json ad = adWith(Json::object());
   ad["post_content"] = ss("<title>ad</title>" + stackedLinks(links));
   open(ad);
   ASSERT_TRUE(bodyLoaded());
   for (int i = 0; i < links.size(); ++i) {
     SCOPED_TRACE(links[i].toString().toStdString());
-    ASSERT_TRUE(tapWebUntil(page->content, stackedLinkPoint(i), [&] { return opener.opened().contains(links[i]); }));
+    ASSERT_TRUE(tapWebUntil(page->content, stackedLinkPoint(i), [&] { return opener.opened().contains(handed[i]); }));
   }
   // A slow page may have taken a tap twice, but nothing else went out and the body stayed.
-  for (const QUrl& url : opener.opened()) EXPECT_TRUE(links.contains(url)) << url.toString().toStdString();
+  for (const QUrl& url : opener.opened()) EXPECT_TRUE(handed.contains(url)) << url.toString().toStdString();
   EXPECT_EQ(page->content->title(), "ad");
 
   const qsizetype tapped = opener.opened().size();
@@ -198,6 +218,68 @@ TEST_F(ShowADTest, ClickedWebPhoneMessageAndMailLinksGoToTheSystemAndNothingElse
     EXPECT_FALSE(page->handleWebViewLink(QUrl(url), type));
   }
   EXPECT_EQ(opener.opened().size(), tapped + 1);
+}
+
+TEST_F(ShowADTest, TheDescriptionDrawsOnlyInsideItsOwnBoxAndKeepsItsOrdinaryStyles) {
+  // The map turns the page's scripts on, to tell where things are.
+  Json ad = adWith({{"cp_city", {"تهران"}}, {"cp_map", {"35.7,51.4"}}});
+  const QString red = "background: rgb(255, 0, 0)";
+  ad["post_content"] = ss(
+      "<p id=\"plain\" style=\"color: rgb(0, 128, 0)\">سبز <b id=\"bold\">پررنگ</b></p><ul><li id=\"item\">یک</li></ul>"
+      "<div style=\"position: fixed; top: 0; left: 0; width: 100%; height: 100%; z-index: 2147483647; " +
+      red +
+      "\"></div>"
+      "<div style=\"position: absolute; top: -600px; left: 0; width: 100%; height: 600px; " +
+      red +
+      "\"></div>"
+      "<style>.field { visibility: hidden !important; }</style>"
+      // End tags that would close a box it could name, and the document, then a style for the whole body.
+      "</div></ad-description></body></html><body style=\"visibility: hidden\">"
+      "<div style=\"position: fixed; top: 0; left: 0; width: 100%; height: 40px; " +
+      red + "\"></div>");
+  open(ad);
+  ASSERT_TRUE(bodyLoaded());
+  ASSERT_TRUE(
+      waitUntil([&] { return inPage("document.querySelectorAll('.leaflet-marker-icon').length").toInt() == 1; }));
+  const QRect description = rectOf("document.getElementById('plain').parentElement");
+  const QRect field = rectOf("document.querySelector('.field')");
+  ASSERT_FALSE(description.isEmpty());
+  ASSERT_FALSE(field.isEmpty());
+
+  // The blocks cover the description's box, and nothing above it.
+  ASSERT_TRUE(waitUntil([&] { return colourAt(description.center()) == QColor(255, 0, 0); }, 15000));
+  for (const QPoint& p : {field.center(), QPoint(field.left() + 4, field.top() + 4), QPoint(10, 2),
+                          QPoint(description.center().x(), description.top() - 3)})
+    EXPECT_NE(colourAt(p), QColor(255, 0, 0)) << p.x() << "," << p.y();
+  EXPECT_EQ(inPage("getComputedStyle(document.querySelector('.field')).visibility").toString(), "visible");
+  EXPECT_EQ(inPage("getComputedStyle(document.body).visibility").toString(), "visible");
+  // Its own colours, bold text and lists stay.
+  EXPECT_EQ(inPage("getComputedStyle(document.getElementById('plain')).color").toString(), "rgb(0, 128, 0)");
+  EXPECT_EQ(inPage("getComputedStyle(document.getElementById('bold')).fontWeight").toString(), "700");
+  EXPECT_EQ(inPage("getComputedStyle(document.getElementById('item')).display").toString(), "list-item");
+}
+
+TEST_F(ShowADTest, AnAdOfAThousandPicturesFetchesOnlyThoseNextToThePictureShown) {
+  site.handle("/images/many.png", [](const FakeRequest&) { return picture(Qt::green); });
+  constexpr int kPictures = 1000;
+  Json ad = adWith(Json::object());
+  ad["images"] = Json::array();
+  for (int i = 0; i < kPictures; ++i)
+    ad["images"].push_back(ss(site.url()) + "/images/many.png?n=" + std::to_string(i));
+  open(ad);
+  const auto asked = [&] {
+    std::set<int> pictures;
+    for (const FakeRequest& r : site.requests("/images/many.png")) pictures.insert(std::stoi(r.params.at("n")));
+    return pictures;
+  };
+  // The first slide, a second after the load, shows the second picture; the ones after it are fetched ahead.
+  ASSERT_TRUE(waitUntil([&] { return asked().contains(1 + AdPictures::kAhead); }, 10000));
+  const std::set<int> seen = asked();
+  const int shown = page->slideshow->currentIndex();
+  for (const int n : seen)
+    EXPECT_TRUE(n <= shown + AdPictures::kAhead || n >= kPictures - AdPictures::kBehind) << n << " with " << shown;
+  EXPECT_TRUE(seen.contains(kPictures - 1));  // the one before the first, a swipe back away
+  EXPECT_LE(site.peakInFlight(), size_t(ImageLoader::kMaxTransfers));
 }
 
 TEST_F(ShowADTest, APhoneLinkNothingOnTheMachineTakesIsToldInAToast) {

@@ -7,6 +7,7 @@
 
 #include "FakeSite.h"
 #include "Pictures.h"
+#include "SilentHost.h"
 #include "Wait.h"
 #include "platform/ImageLoader.h"
 #include "platform/StretchedPicture.h"
@@ -113,28 +114,34 @@ TEST_F(ImageLoaderTest, PrefetchFillsTheCacheAndAViewGoneMeanwhileIsLeftAlone) {
 
   auto* view = new QLabel();
   loader.setImage(view, url("/img/red.png"), "placeholder.png");
-  delete view;
   ASSERT_TRUE(site.waitForRequests(2));
-  spin(400);  // the reply comes for a view that is gone
+  delete view;
+  spin(400);  // the slow red one would have arrived by now
 }
 
 TEST_F(ImageLoaderTest, ManyPicturesGoAFewAtATimeThoseOnScreenFirst) {
-  // The first four end one after the other, so the order of what follows shows.
+  // All but one of the first prefetches never end, and every other picture comes at once: one transfer at a time goes
+  // round the rest, so the site sees them in the order the loader starts them.
+  constexpr int kForTheRest = ImageLoader::kMaxTransfers - ImageLoader::kKeptForScreen;
   site.handle("/img/many.png", [](const FakeRequest& r) {
     const int n = std::stoi(r.params.at("n"));
-    return picture(Qt::green, n < 4 ? 100 * (n + 1) : 30);
+    FakeReply reply = picture(Qt::green);
+    reply.noReply = n >= 1 && n < kForTheRest;
+    return reply;
   });
   QStringList urls;
-  for (int i = 0; i < 1000; ++i) urls.append(url("/img/many.png") + "?n=" + QString::number(i));
+  for (int i = 0; i < 30; ++i) urls.append(url("/img/many.png") + "?n=" + QString::number(i));
   loader.prefetch(urls);
-  // A view on screen wants one far down the list, and one off screen another.
+  // A view off screen wants one far down the list, and one on screen another.
   QLabel offScreen;
-  loader.setImage(&offScreen, urls[500], "placeholder.png");
+  loader.setImage(&offScreen, urls[20], "placeholder.png");
   QLabel onScreen;
   onScreen.show();
-  loader.setImage(&onScreen, urls[900], "placeholder.png");
+  loader.setImage(&onScreen, urls[25], "placeholder.png");
+  // The one on screen waits for no transfer to end.
   ASSERT_TRUE(waitUntil([&] { return onScreen.pixmap().size() == QSize(40, 30); }));
   ASSERT_TRUE(waitUntil([&] { return offScreen.pixmap().size() == QSize(40, 30); }));
+  ASSERT_TRUE(waitUntil([&] { return loader.isInMemory(urls.back()); }));
 
   EXPECT_LE(site.peakInFlight(), size_t(ImageLoader::kMaxTransfers));
   const auto asked = site.requests("/img/many.png");
@@ -144,9 +151,80 @@ TEST_F(ImageLoaderTest, ManyPicturesGoAFewAtATimeThoseOnScreenFirst) {
       if (asked[i].target.ends_with(query)) return int(i);
     return -1;
   };
-  // Once a transfer ends the view on screen comes next, then the other view, before the rest of the prefetch.
-  EXPECT_EQ(place(900), ImageLoader::kMaxTransfers);
-  EXPECT_EQ(place(500), ImageLoader::kMaxTransfers + 1);
+  // The view off screen comes before the rest of the prefetch.
+  for (int n = kForTheRest; n < urls.size(); ++n) {
+    ASSERT_GE(place(n), 0) << n;
+    if (n != 20 && n != 25) {
+      EXPECT_LT(place(20), place(n)) << n;
+    }
+  }
+}
+
+TEST_F(ImageLoaderTest, APictureOnScreenNeverWaitsBehindPrefetchesOrHiddenViewsOfAHostThatDoesNotAnswer) {
+  SilentHost silent;
+  QStringList stalled;
+  for (int i = 0; i < 10; ++i) stalled.append(silent.url() + "/p" + QString::number(i) + ".png");
+  loader.prefetch(stalled);
+  QLabel hidden;
+  loader.setImage(&hidden, silent.url() + "/hidden.png", "placeholder.png");
+  constexpr int kForTheRest = ImageLoader::kMaxTransfers - ImageLoader::kKeptForScreen;
+  ASSERT_TRUE(waitUntil([&] { return silent.connections() >= kForTheRest; }));
+
+  // Label after label from a host that answers shows at once, not when the stalled transfers time out.
+  for (const char* path : {"/img/blue.png", "/img/red.png"}) {
+    SCOPED_TRACE(path);
+    QLabel label;
+    label.show();
+    loader.setImage(&label, url(path), "placeholder.png");
+    ASSERT_TRUE(waitUntil([&] { return label.pixmap().size() == QSize(40, 30); }));
+  }
+  // A view given its picture before it shows gets its turn when it comes on screen.
+  loader.clearMemory();
+  QLabel later;
+  loader.setImage(&later, url("/img/blue.png"), "placeholder.png");
+  later.show();
+  ASSERT_TRUE(waitUntil([&] { return later.pixmap().size() == QSize(40, 30); }));
+  EXPECT_EQ(silent.connections(), kForTheRest);
+}
+
+TEST_F(ImageLoaderTest, LoadsEndWithTheirViewsAndPrefetchesWithTheirOwner) {
+  SilentHost silent;
+  // Every transfer held by views on screen of a host that does not answer; the views go.
+  std::vector<std::unique_ptr<QLabel>> views;
+  for (int i = 0; i < ImageLoader::kMaxTransfers; ++i) {
+    views.push_back(std::make_unique<QLabel>());
+    views.back()->show();
+    loader.setImage(views.back().get(), silent.url() + "/v" + QString::number(i) + ".png", "placeholder.png");
+  }
+  ASSERT_TRUE(waitUntil([&] { return silent.connections() == ImageLoader::kMaxTransfers; }));
+  views.clear();
+  QLabel label;
+  label.show();
+  loader.setImage(&label, url("/img/blue.png"), "placeholder.png");
+  ASSERT_TRUE(waitUntil([&] { return label.pixmap().size() == QSize(40, 30); }));
+
+  // A page's prefetches: a newer one replaces what has not started, and all go with the page.
+  auto page = std::make_unique<QObject>();
+  QStringList stalled;
+  for (int i = 0; i < 10; ++i) stalled.append(silent.url() + "/p" + QString::number(i) + ".png");
+  loader.prefetch(stalled, page.get());
+  const int before = silent.connections();
+  constexpr int kForTheRest = ImageLoader::kMaxTransfers - ImageLoader::kKeptForScreen;
+  ASSERT_TRUE(waitUntil([&] { return silent.connections() == before + kForTheRest; }));
+  loader.prefetch({url("/img/red.png")}, page.get());
+  page.reset();
+  // The transfers are free again for other prefetches, and what the page still waited for never starts.
+  QStringList others;
+  for (const char* path : {"/a.png", "/b.png", "/c.png"}) {
+    site.reply(path, picture(Qt::green));
+    others.append(url(path));
+  }
+  loader.prefetch(others);
+  ASSERT_TRUE(waitUntil([&] {
+    return std::all_of(others.begin(), others.end(), [&](const QString& u) { return loader.isInMemory(u); });
+  }));
+  EXPECT_FALSE(
+      waitUntil([&] { return silent.connections() > before + kForTheRest || site.count("/img/red.png"); }, 500));
 }
 
 // The splash's picture label stretches its picture over the whole label, as a scaling label does, and shows it
