@@ -135,7 +135,7 @@ void WebView::evaluateJavaScript(const QString& script, std::function<void(const
                        });
 }
 
-void WebView::setWebChannel(QWebChannel* channel) { page_->setWebChannel(channel, QWebEngineScript::MainWorld); }
+void WebView::setWebChannel(QWebChannel* channel) { page_->setChannel(channel); }
 
 bool WebView::askDelegate(const QUrl& url, WebViewNavigationType type) {
   return !delegate_ || delegate_->shouldStartLoadWithRequest(this, url, type);
