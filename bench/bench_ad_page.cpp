@@ -1,8 +1,9 @@
 // The ad page: from the tap on a list row to the body's finished load. The first page of the process, tapped as soon
 // as the list shows (the web engine starts then) or after reading the list a while (the list warms the engine up);
 // warm pages, with the memory of the process and of its web engine processes after 30 pages opened and closed; and
-// warm pages against the bare reference of the same run: a plain Qt web view kept in a window and loaded with the
-// same document, one after the other in each iteration.
+// warm pages against the bare references of the same run: a plain Qt web view kept in a window and loaded with the
+// same document, by setHtml and by the application's own road (its page scheme, the same bytes), the three taking
+// turns in each iteration.
 //
 // Only the first page of a process is a first one: run each "first" benchmark in a process of its own, e.g.
 //   bench_ad_page --benchmark_filter='first/'      bench_ad_page --benchmark_filter='first_after_reading'
@@ -10,6 +11,9 @@
 #include <benchmark/benchmark.h>
 
 #include <QElapsedTimer>
+#include <QWebEngineView>
+#include <algorithm>
+#include <vector>
 
 #include "BareWebView.h"
 #include "FakeSite.h"
@@ -25,6 +29,9 @@
 #include "platform/NavigationController.h"
 #include "platform/Storyboard.h"
 #include "platform/UserDefaults.h"
+#include "platform/WebView.h"
+#include "platform/WebViewDocuments.h"
+#include "platform/WebViewPage.h"
 #include "platform/Window.h"
 
 namespace {
@@ -90,20 +97,40 @@ struct ShownList {
   }
 };
 
-// Taps the list's first row and waits for the body; answers the milliseconds, and closes the page.
-double tapToBody(ShownList& shown) {
+// Where the time of a tap to the body goes: building and pushing the page (its body's load given), then the load.
+struct TapTimes {
+  double screen = -1;
+  double total = -1;
+};
+
+// Taps the list's first row and waits for the body; answers the milliseconds, and closes the page. served, when
+// given, gets the bytes the body's page was served.
+TapTimes tapToBody(ShownList& shown, QByteArray* served = nullptr) {
+  TapTimes times;
   QElapsedTimer clock;
   clock.start();
   shown.list->tbl_ads->tapRow(0);
   auto* page = dynamic_cast<VCShowAD*>(shown.nav->topViewController());
-  if (!page) return -1;
+  if (!page) return times;
+  times.screen = double(clock.nsecsElapsed()) / 1e6;
   bool loaded = false;
   QObject::connect(page, &VCShowAD::bodyDidFinishLoad, [&] { loaded = true; });
   waitUntil([&] { return loaded; }, 30000);
-  const double ms = double(clock.nsecsElapsed()) / 1e6;
+  times.total = double(clock.nsecsElapsed()) / 1e6;
+  if (served) {
+    auto* engine = static_cast<WebViewPage*>(page->content->findChild<QWebEngineView*>()->page());
+    *served = WebViewDocuments::find(engine->textUrl());
+  }
   shown.nav->popViewController(false);
   flushDeletes();
-  return ms;
+  return times;
+}
+
+double median(std::vector<double> values) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  const size_t n = values.size();
+  return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
 // The first page of the process: tapped once the list shows, or after reading the list for readMs.
@@ -115,7 +142,7 @@ void BM_AdPageFirst(benchmark::State& state, int readMs) {
     ShownList shown;
     spin(readMs);
     state.ResumeTiming();
-    total += tapToBody(shown);
+    total += tapToBody(shown).total;
   }
   state.counters["tap_to_body_ms"] = total / double(state.iterations());
 }
@@ -134,7 +161,7 @@ void BM_AdPageWarm(benchmark::State& state) {
   state.counters["app_rss_mb_after_first"] = residentMb();
   state.counters["engine_rss_mb_after_first"] = treeResidentMb();
   double total = 0;
-  for (auto _ : state) total += tapToBody(shown);
+  for (auto _ : state) total += tapToBody(shown).total;
   state.counters["tap_to_body_ms"] = total / double(state.iterations());
   state.counters["app_rss_mb_after"] = residentMb();
   state.counters["engine_rss_mb_after"] = treeResidentMb();
@@ -150,22 +177,30 @@ QString adDocument(const Json& ad) {
          html;
 }
 
-// Warm ad pages and the bare kept view, turn about in each iteration, so both see the same load of the machine.
+// Warm ad pages and the bare kept views, turn about in each iteration, so all see the same load of the machine:
+// medians of the iterations; "ratio" is the ad page's against the bare kept view given the same bytes by the same road.
 void BM_AdPageWarmAgainstBareKeptView(benchmark::State& state) {
   setup();
   ShownList shown;
-  tapToBody(shown);
-  BareWebView bare(true);
+  QByteArray served;
+  tapToBody(shown, &served);
+  // A view for each road: a page that went from one origin to the other would start a new renderer for every load.
+  BareWebView bare(true), bareByScheme(true);
   bare.load(adDocument(setup().ad));
-  double page = 0, reference = 0;
+  bareByScheme.loadThroughPageScheme(served);
+  std::vector<double> page, screen, bareHtml, bareScheme;
   for (auto _ : state) {
-    page += tapToBody(shown);
-    reference += bare.load(adDocument(setup().ad));
+    const TapTimes times = tapToBody(shown);
+    page.push_back(times.total);
+    screen.push_back(times.screen);
+    bareHtml.push_back(bare.load(adDocument(setup().ad)));
+    bareScheme.push_back(bareByScheme.loadThroughPageScheme(served));
   }
-  const double n = double(state.iterations());
-  state.counters["ad_page_ms"] = page / n;
-  state.counters["bare_kept_view_ms"] = reference / n;
-  state.counters["ratio"] = page / reference;
+  state.counters["ad_page_ms"] = median(page);
+  state.counters["ad_page_screen_ms"] = median(screen);
+  state.counters["bare_kept_view_ms"] = median(bareHtml);
+  state.counters["bare_kept_view_scheme_ms"] = median(bareScheme);
+  state.counters["ratio"] = median(page) / median(bareScheme);
 }
 BENCHMARK(BM_AdPageWarmAgainstBareKeptView)->Iterations(20)->UseRealTime()->Unit(benchmark::kMillisecond);
 

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWebEngineHistory>
 #include <QWebEngineLoadingInfo>
@@ -37,10 +38,17 @@ QString withHead(const QString& html, const QUrl& baseUrl, const QString& policy
   return html.left(at) + head + html.mid(at);
 }
 
+// How soon the page is first asked for the size of a new text, and how seldom at most while it is parsed.
+constexpr int kFirstSettleMs = 25;
+constexpr int kLastSettleMs = 1000;
+
 }  // namespace
 
 WebView::WebView(QWidget* parent)
-    : QWidget(parent), view_(WebViewPool::take()), page_(static_cast<WebViewPage*>(view_->page())) {
+    : QWidget(parent),
+      view_(WebViewPool::take()),
+      page_(static_cast<WebViewPage*>(view_->page())),
+      settle_(new QTimer(this)) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(view_);
@@ -49,19 +57,27 @@ WebView::WebView(QWidget* parent)
   // Nothing of the page's earlier views to go back to.
   page_->history()->clear();
   connect(page_, &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo& info) {
+    // The engine may name an earlier load that the new text's overlapped (a kept page's emptying) and report none for
+    // the text itself: the page is asked what it shows.
+    if (info.status() == QWebEngineLoadingInfo::LoadSucceededStatus) {
+      if (!shownText_.isEmpty()) measure(true);
+      return;
+    }
     // The loads of texts this view did not give, as the empty one of a kept page, are none of its own.
     if (WebViewDocuments::isDocumentUrl(info.url()) && info.url() != shownText_) return;
-    if (info.status() == QWebEngineLoadingInfo::LoadSucceededStatus) {
-      didFinishLoad();
-    } else if (info.status() == QWebEngineLoadingInfo::LoadFailedStatus && delegate_ &&
-               info.errorDomain() != QWebEngineLoadingInfo::NoErrorDomain && info.errorCode() != -3) {
+    if (info.status() == QWebEngineLoadingInfo::LoadFailedStatus) {
+      if (info.url() == shownText_) settling_ = false;  // refused or failed: the page will not show it
       // -3 is an aborted load: a refused navigation, not a failure.
-      delegate_->webViewDidFailLoad(this);
+      if (delegate_ && info.errorDomain() != QWebEngineLoadingInfo::NoErrorDomain && info.errorCode() != -3)
+        delegate_->webViewDidFailLoad(this);
     }
   });
-  connect(page_, &QWebEnginePage::contentsSizeChanged, this, [this](const QSizeF& size) {
-    if (sizeIsOwn_) onContentsSize(size);
+  // A reported size may still be the text's before: the page is asked whose it is.
+  connect(page_, &QWebEnginePage::contentsSizeChanged, this, [this] {
+    if (!shownText_.isEmpty()) measure();
   });
+  settle_->setSingleShot(true);
+  connect(settle_, &QTimer::timeout, this, [this] { measure(); });
   // The engine makes the widget that takes the input only when it first shows a page.
   watchEngineWidgets(view_, true);
 }
@@ -73,25 +89,48 @@ WebView::~WebView() {
 }
 
 void WebView::loadHTMLString(const QString& html, const QUrl& baseUrl) {
+  // Shrunk, the view lets the text take the height it needs rather than the view's; its height is the new text's to
+  // tell, even when it is the same as the text's before.
   if (sizesToContent_) setFixedHeight(1);
-  sizeIsOwn_ = false;
+  contentHeight_ = 0;
+  textSeen_ = false;
+  loadTold_ = false;
+  settling_ = true;
   page_->showText(withHead(html, baseUrl, contentSecurityPolicy_).toUtf8(),
                   baseUrl.isEmpty() ? QUrl(QStringLiteral("about:blank")) : baseUrl);
   shownText_ = page_->textUrl();
+  settle_->start(kFirstSettleMs);
 }
 
-// The sizes the engine reports come with its frames, later than the load and not at all when the new page is as large
-// as the one before (which, in a kept page, is not this view's): the page's own height is asked once it has loaded,
-// in the application's world (it answers also where the page's scripts are off), and the load is told after it.
-void WebView::didFinishLoad() {
-  page_->runJavaScript(QStringLiteral("document.documentElement ? document.documentElement.scrollHeight : 0"),
+// Asked in the application's world, which answers also where the page's scripts are off. Only an answer from the text
+// this view loaded last counts (and, once the page has shown it, from where a link of it led).
+void WebView::measure(bool afterLoad) {
+  page_->runJavaScript(QStringLiteral("[location.href, document.readyState, "
+                                      "document.documentElement ? document.documentElement.scrollHeight : 0]"),
                        QWebEngineScript::ApplicationWorld,
-                       [view = QPointer<WebView>(this), text = shownText_](const QVariant& height) {
+                       [view = QPointer<WebView>(this), text = shownText_, afterLoad](const QVariant& answer) {
                          if (!view || view->shownText_ != text) return;  // a newer load has begun
-                         view->sizeIsOwn_ = true;
-                         view->onContentsSize(QSizeF(0, height.toDouble()));
-                         if (view->delegate_) view->delegate_->webViewDidFinishLoad(view);
+                         view->takeMeasure(answer.toList(), afterLoad);
                        });
+}
+
+void WebView::takeMeasure(const QVariantList& answer, bool afterLoad) {
+  const QUrl at(answer.value(0).toString());
+  const bool own = at == shownText_;
+  const bool loaded = answer.value(1).toString() == QLatin1String("complete");
+  textSeen_ = textSeen_ || own;
+  // Until the page shows the text it is asked again soon; then, until the text has loaded, less and less often.
+  if (own && loaded) settling_ = false;
+  if (!settling_)
+    settle_->stop();
+  else if (!settle_->isActive())
+    settle_->start(textSeen_ ? std::min(2 * settle_->interval(), kLastSettleMs) : kFirstSettleMs);
+  if (!own && (!textSeen_ || WebViewDocuments::isDocumentUrl(at))) return;
+  onContentsSize(QSizeF(0, answer.value(2).toDouble()));
+  // The load is told after its height: once for the text, and for each load of a page that a link of it led to.
+  if (!loaded || (own && loadTold_) || (!own && !afterLoad)) return;
+  loadTold_ = loadTold_ || own;
+  if (delegate_) delegate_->webViewDidFinishLoad(this);
 }
 
 void WebView::setJavaScriptEnabled(bool enabled) {
@@ -129,7 +168,7 @@ void WebView::evaluateJavaScript(const QString& script, std::function<void(const
                        });
 }
 
-void WebView::setWebChannel(QWebChannel* channel) { page_->setWebChannel(channel, QWebEngineScript::MainWorld); }
+void WebView::setWebChannel(QWebChannel* channel) { page_->setChannel(channel); }
 
 bool WebView::askDelegate(const QUrl& url, WebViewNavigationType type) {
   return !delegate_ || delegate_->shouldStartLoadWithRequest(this, url, type);

@@ -8,6 +8,7 @@
 
 #include "platform/WebViewDelegate.h"
 
+class QTimer;
 class QWebChannel;
 class QWebEngineView;
 class WebViewPage;
@@ -36,11 +37,12 @@ class WebView : public QWidget {
   void setContentSecurityPolicy(const QString& policy) { contentSecurityPolicy_ = policy; }
   QString contentSecurityPolicy() const { return contentSecurityPolicy_; }
 
-  // The height of the laid-out page; 0 before the first layout.
+  // The height of the laid-out page; 0 before the first layout of the text loaded last.
   int contentHeight() const { return contentHeight_; }
-  // When on, the view's height follows the height of its content (pages that are part of a longer screen), and the
-  // wheel over it scrolls the scroll area around it. Past kTallest the view stays that tall and scrolls its content,
-  // handing the wheel on at either end: the engine draws no taller surface.
+  // When on, the view's height follows the height of its content from the text's first layout on, as it grows, also
+  // while pictures of it are still on their way (pages that are part of a longer screen), and the wheel over it scrolls
+  // the scroll area around it. Past kTallest the view stays that tall and scrolls its content, handing the wheel on at
+  // either end: the engine draws no taller surface.
   void setSizesToContent(bool on);
   static constexpr int kTallest = 16384;
 
@@ -56,7 +58,9 @@ class WebView : public QWidget {
  private:
   friend class WebViewPage;
   bool askDelegate(const QUrl& url, WebViewNavigationType type);
-  void didFinishLoad();
+  // Asks the page for its address, load state and height; afterLoad when the engine reported a finished load.
+  void measure(bool afterLoad = false);
+  void takeMeasure(const QVariantList& answer, bool afterLoad);
   void onContentsSize(const QSizeF& size);
   void watchEngineWidgets(QObject* object, bool on);
   bool passWheelOn(QEvent* event);
@@ -67,8 +71,14 @@ class WebView : public QWidget {
   WebViewDelegate* delegate_ = nullptr;
   QString contentSecurityPolicy_;
   int contentHeight_ = 0;
-  // The text this view loaded last, and whether the sizes the page reports are that text's.
+  // The text this view loaded last, and whether the page has been seen showing it: until then every size the page
+  // reports is the text's before, which in a kept page is not even this view's.
   QUrl shownText_;
-  bool sizeIsOwn_ = false;
+  bool textSeen_ = false;
+  bool loadTold_ = false;
+  // Asks for the size until the text has loaded: the engine reports no size when the new text is as tall as the one
+  // before, and a load may never finish (a picture whose host never answers).
+  QTimer* settle_;
+  bool settling_ = false;
   bool sizesToContent_ = false;
 };

@@ -103,9 +103,13 @@ void WebViewPage::showText(const QByteArray& html, const QUrl& reportedUrl) {
   WebViewDocuments::drop(previous);
 }
 
+void WebViewPage::setChannel(QWebChannel* channel) {
+  hadChannel_ = hadChannel_ || channel;
+  setWebChannel(channel, QWebEngineScript::MainWorld);
+}
+
 void WebViewPage::reset() {
   owner_ = nullptr;
-  setWebChannel(nullptr);
   settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
   showText(kEmptyText, QUrl(QStringLiteral("about:blank")));
 }

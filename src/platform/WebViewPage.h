@@ -4,6 +4,7 @@
 #include <QUrl>
 #include <QWebEnginePage>
 
+class QWebChannel;
 class WebView;
 
 // The engine's page of a web view: keeps local files out of reach, shows texts served from memory, and asks the view
@@ -18,7 +19,11 @@ class WebViewPage : public QWebEnginePage {
   void showText(const QByteArray& html, const QUrl& reportedUrl);
   // The address the text shown, or being loaded, is served at.
   QUrl textUrl() const { return text_; }
-  // Drops what the page showed, its script, channel and owner: an empty page with scripts off.
+  // Publishes the channel's objects to the page's scripts. The engine lets go of a page's end of a channel only with
+  // the page: a page that had one is never emptied for another view.
+  void setChannel(QWebChannel* channel);
+  bool reusable() const { return !hadChannel_; }
+  // Drops what the page showed, its script and owner: an empty page with scripts off.
   void reset();
 
  protected:
@@ -36,4 +41,5 @@ class WebViewPage : public QWebEnginePage {
   QUrl text_;
   QUrl reported_;
   bool textPending_ = false;
+  bool hadChannel_ = false;
 };

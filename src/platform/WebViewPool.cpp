@@ -63,6 +63,11 @@ QWebEngineView* take() {
 }
 
 void giveBack(QWebEngineView* view) {
+  // Taking a channel from a page that lives on leaves the engine's work for its frames without their end of it.
+  if (!pageOf(view)->reusable()) {
+    destroy(view);
+    return;
+  }
   pageOf(view)->reset();
   view->hide();
   view->setParent(nullptr);

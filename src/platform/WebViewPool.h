@@ -11,6 +11,6 @@ void warmUp();
 // The kept view, or a new one when none is kept. Its page is a WebViewPage.
 QWebEngineView* take();
 // Takes back a view a web view is done with: its page drops what it showed, and the view is kept, or deleted when
-// one is kept already.
+// one is kept already or its page had a channel to its scripts.
 void giveBack(QWebEngineView* view);
 }  // namespace WebViewPool

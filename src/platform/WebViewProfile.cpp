@@ -34,7 +34,6 @@ QWebEngineProfile* shared() {
   return profile;
 }
 
-
 QUrl bundleUrl(const QString& path) {
   return QUrl(QStringLiteral("%1://%2/%3")
                   .arg(QLatin1String(WebViewBundleScheme::scheme), QLatin1String(WebViewBundleScheme::host), path));

@@ -10,6 +10,7 @@
 
 #include "FakeSite.h"
 #include "Input.h"
+#include "SilentHost.h"
 #include "Wait.h"
 #include "WebTap.h"
 #include "platform/WebView.h"
@@ -24,7 +25,10 @@ struct Recorder : WebViewDelegate {
     return !(refuseClicks && type == WebViewNavigationType::LinkClicked);
   }
   void webViewDidFinishLoad(WebView*) override { ++finished; }
-  void webViewContentHeightDidChange(WebView*, int h) override { height = h; }
+  void webViewContentHeightDidChange(WebView*, int h) override {
+    height = h;
+    heights.append(h);
+  }
   bool clicked(const QUrl& url) const {
     for (const auto& a : asked)
       if (a.first == url && a.second == WebViewNavigationType::LinkClicked) return true;
@@ -34,6 +38,7 @@ struct Recorder : WebViewDelegate {
   bool refuseClicks = false;
   int finished = 0;
   int height = 0;
+  QList<int> heights;
 };
 
 class WebViewTest : public ::testing::Test {
@@ -65,6 +70,73 @@ TEST_F(WebViewTest, LoadsATextAsksForItsBaseUrlAndReportsTheFinishedLoadAndHeigh
   ASSERT_TRUE(waitUntil([&] { return view.contentHeight() >= 700; }));
   EXPECT_EQ(view.height(), view.contentHeight());
   EXPECT_EQ(recorder.height, view.contentHeight());
+}
+
+TEST_F(WebViewTest, ATextLoadedAgainTakesItsHeightAgain) {
+  view.setSizesToContent(true);
+  const QString text = "<body style='margin:0'><div style='height:640px'>x</div></body>";
+  load(text);
+  ASSERT_TRUE(waitUntil([&] { return view.height() == 640; }));
+  // Shrunk for the new load, the view grows again though the engine sees no change of size.
+  load(text);
+  EXPECT_TRUE(waitUntil([&] { return view.height() == 640; })) << view.height();
+  EXPECT_EQ(view.contentHeight(), 640);
+}
+
+// The height comes from the text's first layout on, not from its finished load, which a picture whose host never
+// answers holds back for good; and never from the text the page showed before, this view's or, in a kept page,
+// another's.
+TEST_F(WebViewTest, ATextTakesItsHeightWhileAPictureOfItNeverArrivesAndNeverTheHeightOfTheTextBefore) {
+  SilentHost silent;
+  // A picture of its own each time: a request for the same one would wait on the first instead of asking the host.
+  int pictures = 0;
+  const auto text = [&] {
+    return QString("<body style='margin:0'><div style='height:500px'>text</div><img src='%1/%2.png'></body>")
+        .arg(silent.url())
+        .arg(++pictures);
+  };
+  const QString taller = "<body style='margin:0'><div style='height:3000px'>taller</div></body>";
+  const auto showsWhileSilent = [&](WebView& shown, Recorder& told) {
+    const int finished = told.finished;
+    const int connections = silent.connections();
+    told.heights.clear();
+    shown.loadHTMLString(text());
+    EXPECT_TRUE(waitUntil([&] { return shown.height() >= 500 && silent.connections() > connections; }))
+        << shown.height();
+    EXPECT_LT(shown.height(), 3000);
+    for (int h : told.heights) EXPECT_LT(h, 3000);
+    EXPECT_EQ(told.finished, finished);  // the picture is still on its way
+  };
+  view.setSizesToContent(true);
+  {
+    SCOPED_TRACE("first text");
+    showsWhileSilent(view, recorder);
+  }
+  {
+    SCOPED_TRACE("after a taller text of the same view");
+    load(taller);
+    ASSERT_TRUE(waitUntil([&] { return view.height() == 3000; }));
+    showsWhileSilent(view, recorder);
+  }
+  {
+    SCOPED_TRACE("after a taller text of a closed view, in its kept page");
+    {
+      Recorder firstTold;
+      WebView first;
+      first.setDelegate(&firstTold);
+      first.resize(400, 300);
+      first.show();
+      first.loadHTMLString(taller);
+      ASSERT_TRUE(waitUntil([&] { return firstTold.finished > 0; }));
+    }
+    Recorder told;
+    WebView next;
+    next.setDelegate(&told);
+    next.setSizesToContent(true);
+    next.resize(400, 300);
+    next.show();
+    showsWhileSilent(next, told);
+  }
 }
 
 TEST_F(WebViewTest, AClickedLinkIsAskedAboutAndARefusalKeepsThePage) {
