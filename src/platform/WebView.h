@@ -43,6 +43,9 @@ class WebView : public QWidget {
   // handing the wheel on at either end: the engine draws no taller surface.
   void setSizesToContent(bool on);
   static constexpr int kTallest = 16384;
+  // When on, a wheel turned without Ctrl over the view scrolls the scroll area around it, and the page sees only the
+  // wheel with Ctrl held (an embedded map zooms with it, as with a pinch).
+  void setPlainWheelScrollsAround(bool on) { plainWheelScrollsAround_ = on; }
 
   QString title() const;
   // Whether a clicked link is for the system rather than the page: web addresses (the browser), phone calls, text
@@ -74,4 +77,5 @@ class WebView : public QWidget {
   QUrl shownText_;
   bool sizeIsOwn_ = false;
   bool sizesToContent_ = false;
+  bool plainWheelScrollsAround_ = false;
 };
