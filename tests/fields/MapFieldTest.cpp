@@ -115,13 +115,22 @@ TEST_F(MapFieldTest, TheWheelScrollsTheFormAroundTheMapWhichZoomsWithCtrlOrItsBu
   QScrollBar* scroll = form->verticalScrollBar();
   ASSERT_EQ(scroll->value(), 0);
 
-  // A plain turn moves the form; only the turn with Ctrl reaches the map (a plain one would have cancelled it).
+  // A plain turn moves the form and never reaches the map; a turn with Ctrl zooms the map and leaves the form.
+  runInPage(page,
+            "window.ctrlHeld = []; window.addEventListener('wheel', function (e) { ctrlHeld.push(e.ctrlKey); },"
+            " true); 0");
   wheelNotches(overMap, -1);
   EXPECT_GT(scroll->value(), 0);
   const int scrolled = scroll->value();
-  wheelNotches(overMap, 1, Qt::ControlModifier);
-  ASSERT_TRUE(waitUntil([&] { return zoom() > 6; }, 10000));
+  // The page may take no input until it has drawn its first frame: the turn is given again until the map shows it.
+  bool zoomed = false;
+  for (int i = 0; i < 5 && !zoomed; ++i) {
+    wheelNotches(overMap, 1, Qt::ControlModifier);
+    zoomed = waitUntil([&] { return zoom() > 6; }, 3000);
+  }
+  ASSERT_TRUE(zoomed);
   EXPECT_EQ(scroll->value(), scrolled);
+  EXPECT_EQ(runInPage(page, "ctrlHeld.indexOf(false)").toInt(), -1);
 
   // The zoom buttons zoom the map and put no marker.
   scroll->setValue(0);
