@@ -166,16 +166,14 @@ bool WebView::eventFilter(QObject* watched, QEvent* event) {
 
 // The engine takes the wheel even when it has nothing to scroll, as when the view is as tall as its content.
 bool WebView::passWheelOn(QEvent* event) {
-  const auto* wheel = static_cast<QWheelEvent*>(event);
-  const bool plainAround = plainWheelScrollsAround_ && !(wheel->modifiers() & Qt::ControlModifier);
-  if (!plainAround) {
-    if (!sizesToContent_) return false;
-    if (contentHeight_ > tallest()) {
-      // Taller than the view can be: the content scrolls until it reaches its end in the wheel's direction.
-      const double top = page_->scrollPosition().y();
-      const bool down = wheel->angleDelta().y() < 0;
-      if (down ? top + height() < contentHeight_ - 1 : top > 0) return false;
-    }
+  const bool plainAround =
+      plainWheelScrollsAround_ && !(static_cast<QWheelEvent*>(event)->modifiers() & Qt::ControlModifier);
+  if (!sizesToContent_ && !plainAround) return false;
+  if (!plainAround && contentHeight_ > tallest()) {
+    // Taller than the view can be: the content scrolls until it reaches its end in the wheel's direction.
+    const double top = page_->scrollPosition().y();
+    const bool down = static_cast<QWheelEvent*>(event)->angleDelta().y() < 0;
+    if (down ? top + height() < contentHeight_ - 1 : top > 0) return false;
   }
   for (QWidget* w = parentWidget(); w; w = w->parentWidget()) {
     if (auto* area = qobject_cast<QAbstractScrollArea*>(w)) {
