@@ -74,7 +74,6 @@ void BM_FillRowsFromRecordedPages(benchmark::State& state) {
   std::vector<std::unique_ptr<CellAds>> pool;
   for (int i = 0; i < 10; ++i) pool.push_back(std::make_unique<CellAds>());
   CellAdsOptions options;
-  options.translateTime = true;
   options.soldSource = CellAdsOptions::SoldSource::Meta;
   options.pageSize = kPageSize;
   options.pagesAsked = kPages + 1;  // the hook stays quiet: no list to ask

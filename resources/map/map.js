@@ -28,9 +28,19 @@
                                 interactive: false }).addTo(map);
   }
 
+  // The map lies inside a longer screen: a plain wheel belongs to the screen (the view hands it on), so the map zooms
+  // only with Ctrl held, as a touchpad's pinch also arrives, or with its buttons.
+  var ControlWheelZoom = L.Map.ScrollWheelZoom.extend({
+    _onWheelScroll: function (e) {
+      if (e.ctrlKey) L.Map.ScrollWheelZoom.prototype._onWheelScroll.call(this, e);
+    }
+  });
+  L.Map.addInitHook("addHandler", "controlWheelZoom", ControlWheelZoom);
+
   new QWebChannel(qt.webChannelTransport, function (channel) {
     var bridge = channel.objects.bridge;
-    map = L.map("map", { zoomControl: false, attributionControl: false, fadeAnimation: false });
+    map = L.map("map", { scrollWheelZoom: false, controlWheelZoom: true, attributionControl: false,
+                         fadeAnimation: false });
     L.tileLayer(bridge.tileUrl, { maxZoom: 19 }).addTo(map);
     showCamera(bridge.camera);
     showMarkers(bridge.markers, bridge.selected);

@@ -2,6 +2,7 @@
 
 #include "core/AppSetting.h"
 #include "core/PrefSetting.h"
+#include "platform/IconSide.h"
 #include "platform/TableView.h"
 #include "ui_CellPaymentMethods.h"
 
@@ -13,6 +14,7 @@ CellPaymentMethods::CellPaymentMethods(QWidget* parent) : TableViewCell(kReuseId
   lblTitle = ui.lblTitle;
   imgPic = ui.imgPic;
   lblTitle->setFont(PrefSetting::getFont(20));
+  IconSide::align(lblTitle);
   // The chosen row stands out in the site's action colours, not the system's.
   AppSetting settings;
   QPalette p = palette();

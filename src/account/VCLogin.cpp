@@ -25,7 +25,11 @@ void VCLogin::loadView() {
   connect(btnRegister, &QPushButton::clicked, this, &VCLogin::clickRegister);
 }
 
-void VCLogin::viewDidLoad() { FormScreen::prepare(this, {txt_username, txt_pass}, btnLogin, loading); }
+void VCLogin::viewDidLoad() {
+  FormScreen::prepare(this, {txt_username, txt_pass}, btnLogin, loading);
+  // Return after the password logs in as the button does, and not while a login runs (the button is off then).
+  connect(txt_pass, &QLineEdit::returnPressed, btnLogin, &QPushButton::click);
+}
 
 void VCLogin::doneKeyboard() { FormScreen::doneKeyboard(this); }
 

@@ -74,7 +74,7 @@ void CellAds::prepareForReuse() {
 
 void CellAds::fill(const Json& ad, int row, const CellAdsOptions& options) {
   showPicture(ad);
-  lbl_time->setText(timeText(ad, options.translateTime));
+  lbl_time->setText(timeText(ad));
   title_ = json::text(ad, "post_title");
   showTitle();
   lbl_vip->setVisible(json::number(ad, "sticky") == 1);
@@ -110,11 +110,11 @@ void CellAds::showPicture(const Json& ad) {
   img->setPixmap(ImageLoader::namedImage(kNoPic));
 }
 
-QString CellAds::timeText(const Json& ad, bool translated) {
+QString CellAds::timeText(const Json& ad) {
   // A fixed Gregorian pattern in the device's time zone, as the site writes its dates.
   const QDateTime posted = QDateTime::fromString(json::string(ad, "post_date"), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
   if (!posted.isValid()) return {};
-  if (!translated) return RelativeDateFormatter().localizedString(posted);
+  // Every list speaks the interface's language, whichever list it is.
   const RelativeDateFormatter formatter(m_ml_Setting().getSelectedLangSlug());
   return m_ml_Dic().agoConvert(formatter.localizedString(posted));
 }
@@ -144,6 +144,6 @@ void CellAds::showStatus(const Json& ad) {
     text = QStringLiteral("پیش نویس");
   else if (status == QLatin1String("publish"))
     text = QStringLiteral("منتشر شده");
-  lbl_status->setText(text);
+  lbl_status->setText(text.isEmpty() ? text : m_ml_Dic::translated(text));
   lbl_status->setVisible(!text.isEmpty());
 }

@@ -37,8 +37,8 @@ class CellAds : public TableViewCell {
 
   static constexpr int kRowHeight = 104;
 
-  // The time since the ad was posted, phrased in the interface's language when translated.
-  static QString timeText(const Json& ad, bool translated);
+  // The time since the ad was posted, phrased in the interface's language.
+  static QString timeText(const Json& ad);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -9,9 +9,6 @@ struct CellAdsOptions {
     Meta,      // the first "post_meta" / "cp_ad_sold" value is exactly "yes"
   };
 
-  // The time in the selected language (passed through the translator), else as the formatter words it by default, in
-  // Persian.
-  bool translateTime = false;
   SoldSource soldSource = SoldSource::TopLevel;
   // Shows the publication status (the user's own ads).
   bool showStatus = false;

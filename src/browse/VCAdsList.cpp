@@ -30,7 +30,6 @@ VCAdsList::VCAdsList(QWidget* parent)
     : ViewController(parent), pager_(kPageSize, [this](int page, int count) {
         return AdListRequest{lm.getFilterADURL(), lm.getFilterADParms(MakeFilter(), page, count)};
       }) {
-  pager_.cellOptions().translateTime = true;
   pager_.cellOptions().soldSource = CellAdsOptions::SoldSource::Meta;
   // No reply, or one that is no list of ads: the user is told why nothing more comes.
   pager_.onFailed = [] { PrefSetting::showToast(QStringLiteral("خطایی رخ داده است")); };

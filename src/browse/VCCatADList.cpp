@@ -15,7 +15,6 @@ VCCatADList::VCCatADList(QWidget* parent)
         return AdListRequest{lm.getAdsURL(),
                              lm.getAdsParms(QString::number(cat_id_), str_main_filter, QString(), page, count)};
       }) {
-  pager_.cellOptions().translateTime = false;
   pager_.cellOptions().soldSource = CellAdsOptions::SoldSource::TopLevel;
   pager_.onFailed = [] { PrefSetting::showToast(QStringLiteral("خطایی رخ داده است")); };
 }

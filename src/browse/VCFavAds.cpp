@@ -12,8 +12,7 @@ void VCFavAds::loadView() {
   ui.setupUi(this);
   tableview = ui.tableview;
   tableview->setDelegate(this);
-  // Time as the formatter words it, the top-level sold flag, no status, no pages.
-  rows_.options.translateTime = false;
+  // The top-level sold flag, no status, no pages.
   rows_.options.soldSource = CellAdsOptions::SoldSource::TopLevel;
   rows_.setTable(tableview);
   setTitle(QStringLiteral("علاقه مندی ها"));

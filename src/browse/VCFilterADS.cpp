@@ -12,7 +12,6 @@ VCFilterADS::VCFilterADS(QWidget* parent)
     : ViewController(parent), pager_(kPageSize, [this](int page, int count) {
         return AdListRequest{lm.getFilterADURL(), lm.getFilterADParms(dicFilter, page, count)};
       }) {
-  pager_.cellOptions().translateTime = true;
   pager_.cellOptions().soldSource = CellAdsOptions::SoldSource::Meta;
   // The page is asked for again when the user next reaches the end; until then they know why nothing came.
   pager_.onFailed = [] { PrefSetting::showToast(QStringLiteral("خطایی رخ داده است")); };

@@ -10,7 +10,6 @@
 #include "ui_VCMyAds.h"
 
 VCMyAds::VCMyAds(QWidget* parent) : ViewController(parent) {
-  arr_ads.options.translateTime = false;
   arr_ads.options.soldSource = CellAdsOptions::SoldSource::TopLevel;
   arr_ads.options.showStatus = true;
   request_.onAds = [this](std::vector<Json> ads) { arr_ads.replace(std::move(ads)); };

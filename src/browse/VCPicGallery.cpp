@@ -1,5 +1,8 @@
 #include "browse/VCPicGallery.h"
 
+#include <QKeyEvent>
+
+#include "platform/NavigationController.h"
 #include "ui_VCPicGallery.h"
 
 VCPicGallery::VCPicGallery(QWidget* parent) : ViewController(parent) {}
@@ -19,6 +22,15 @@ void VCPicGallery::viewDidLoad() {
 void VCPicGallery::viewDidAppear(bool animated) {
   ViewController::viewDidAppear(animated);
   slidShow->setFocus();
+}
+
+void VCPicGallery::keyPressEvent(QKeyEvent* event) {
+  NavigationController* nav = navigationController();
+  if (event->key() != Qt::Key_Escape || !nav || nav->topViewController() != this) {
+    ViewController::keyPressEvent(event);
+    return;
+  }
+  nav->popViewController(true);
 }
 
 void VCPicGallery::setup() {

@@ -8,7 +8,7 @@
 #include "platform/ViewController.h"
 
 // The ad's pictures one at a time, large, moved by swiping or the arrow keys only, with a counter such as "3/7" and the
-// ad's title.
+// ad's title. Escape leaves it, as the back button does.
 class VCPicGallery : public ViewController {
   Q_OBJECT
  public:
@@ -27,6 +27,9 @@ class VCPicGallery : public ViewController {
   // Outlets.
   PhotoReel* slidShow = nullptr;
   QLabel* lbl_counter = nullptr;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void showCounter();

@@ -69,7 +69,7 @@ void VCShowAD::viewDidLoad() {
 
   showTitle();
   lbl_cat->setText(json::text(ad_, "cats"));
-  lbl_time->setText(CellAds::timeText(ad_, true));
+  lbl_time->setText(CellAds::timeText(ad_));
 
   btn_vip_checked = FavStore().contains(ad_);
   setupSlider();

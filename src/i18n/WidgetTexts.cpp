@@ -27,6 +27,16 @@ void replace(const QString& text, const Lookup& lookup, Set set) {
   if (t != text) set(t);
 }
 
+// In a left-to-right language a label set to a side reads from the left edge. Absolute: a plain label otherwise takes
+// its side from its own text, so a Persian text that has no translation, or a site's Persian text, would keep to the
+// right. Centred and justified labels stay as they are.
+void keepToTheLeft(QLabel* l) {
+  const Qt::Alignment a = l->alignment();
+  const Qt::Alignment across = a & (Qt::AlignLeft | Qt::AlignRight | Qt::AlignHCenter | Qt::AlignJustify);
+  if (across == Qt::AlignHCenter || across == Qt::AlignJustify) return;
+  l->setAlignment((a & ~Qt::AlignHorizontal_Mask) | Qt::AlignLeft | Qt::AlignAbsolute);
+}
+
 void label(QWidget* w, const Lookup& lookup) {
   auto* l = static_cast<QLabel*>(w);
   replace(l->text(), lookup, [l](const QString& t) {
@@ -34,9 +44,7 @@ void label(QWidget* w, const Lookup& lookup) {
     l->setTextFormat(Qt::PlainText);
     l->setText(t);
   });
-  const Qt::Alignment a = l->alignment();
-  if ((a & Qt::AlignRight) && !m_ml_Setting::isRTL())
-    l->setAlignment((a & ~Qt::Alignment(Qt::AlignRight)) | Qt::AlignLeft);
+  if (!m_ml_Setting::isRTL()) keepToTheLeft(l);
 }
 
 // What the user wrote in a text view stays as written; a laid-out text and the placeholder are translated.

@@ -5,6 +5,8 @@
 #include <QFocusEvent>
 #include <QPainter>
 
+#include "platform/AppEventFilter.h"
+
 namespace {
 
 // Gives each button a ring when it is polished, before it first shows.
@@ -46,10 +48,7 @@ FocusMark* FocusMark::overWhole(QWidget* control) {
 }
 
 void FocusMark::ringButtons() {
-  static QPointer<ButtonRinger> ringer;
-  if (ringer || !qApp) return;
-  ringer = new ButtonRinger(qApp);
-  qApp->installEventFilter(ringer);
+  if (!AppEventFilter::installOnce<ButtonRinger>()) return;
   // Buttons polished before now (a style sheet set polishes at once).
   for (QWidget* widget : QApplication::allWidgets()) ButtonRinger::ring(widget);
 }

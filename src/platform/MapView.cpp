@@ -39,6 +39,8 @@ MapView::MapView(QWidget* parent)
   channel_->registerObject(QStringLiteral("bridge"), bridge_);
 
   web_->setDelegate(this);
+  // A map lies inside a longer screen: the wheel scrolls the screen, Ctrl+wheel zooms the map.
+  web_->setPlainWheelScrollsAround(true);
   web_->setJavaScriptEnabled(true);
   web_->setWebChannel(channel_);
   web_->setContentSecurityPolicy(pagePolicy());

@@ -108,6 +108,8 @@ void PhotoPicker::pickPhoto(QWidget* screen, NeededSize needed, Picked picked) {
     auto* watcher = new QFutureWatcher<QImage>(cover);
     QObject::connect(watcher, &QFutureWatcherBase::finished, cover, [cover, watcher, picked] {
       const QImage picture = watcher->future().resultCount() > 0 ? watcher->result() : QImage();
+      // The reading is over from here on, though the cover goes only when the loop next turns.
+      cover->setObjectName(QString());
       cover->hide();
       cover->deleteLater();
       picked(picture);

@@ -12,8 +12,8 @@ TableView::TableView(QWidget* parent) : QAbstractScrollArea(parent) {
   setFrameShape(QFrame::NoFrame);
   verticalScrollBar()->setSingleStep(20);
   mark_ = new FocusMark(this, viewport());
-  // An empty list is no stop for the Tab key; rows make it one.
-  setFocusPolicy(Qt::NoFocus);
+  // An empty list takes the keys too: a list whose rows failed to come asks again on a scrolling key.
+  setFocusPolicy(Qt::StrongFocus);
 }
 
 void TableView::setRowHeight(int height) {
@@ -38,7 +38,6 @@ void TableView::reloadData() {
   }
   for (auto it = selected_.begin(); it != selected_.end();) it = *it >= rows ? selected_.erase(it) : std::next(it);
   current_ = std::min(current_, rows - 1);
-  setFocusPolicy(rows > 0 ? Qt::StrongFocus : Qt::NoFocus);
   updateScrollRange();
   layoutRows();
 }
@@ -131,7 +130,10 @@ int TableView::rowsInViewFrom(int row) const {
 
 void TableView::placeFocusMark() {
   QRect area;
-  if (current_ >= 0 && current_ < numberOfRows()) {
+  if (numberOfRows() == 0) {
+    // Without a row to mark, the ring goes round the whole list.
+    area = viewport()->rect();
+  } else if (current_ >= 0 && current_ < numberOfRows()) {
     const int top = offsets_[current_] - verticalScrollBar()->value();
     area = QRect(0, top, viewport()->width(), offsets_[current_ + 1] - offsets_[current_]) & viewport()->rect();
   }

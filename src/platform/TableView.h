@@ -15,7 +15,8 @@ class FocusMark;
 
 // A one-section list whose row widgets exist only for the rows in view and are reused as the list
 // scrolls, so long lists stay cheap. With the keyboard focus it has a current row, shown by a focus ring once the keys
-// are used: the arrow, page, Home and End keys move it and Return or Enter does what a tap on it does.
+// are used: the arrow, page, Home and End keys move it and Return or Enter does what a tap on it does. An empty list
+// takes the focus as well, its ring round the whole list.
 class TableView : public QAbstractScrollArea {
   Q_OBJECT
  public:

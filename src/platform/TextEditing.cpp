@@ -2,14 +2,15 @@
 
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QTextEdit>
 #include <QWidget>
 
+#include "platform/AppEventFilter.h"
 #include "platform/KeyBar.h"
 
 namespace {
@@ -35,6 +36,8 @@ class EndEditing : public QObject {
   static bool escape(QObject* watched, QKeyEvent* key) {
     QWidget* editor = TextEditing::editor();
     if (key->key() != Qt::Key_Escape || !editor || watched != editor) return false;
+    // In a dialog Escape closes the dialog, wherever its focus is.
+    if (qobject_cast<QDialog*>(editor->window())) return false;
     // The focus goes to what holds the field, so the keys go on from beside it rather than from the window's start.
     if (QWidget* around = editor->parentWidget())
       around->setFocus(Qt::OtherFocusReason);
@@ -74,11 +77,6 @@ QWidget* editor() {
   return isTextField(focused) ? focused : nullptr;
 }
 
-void endOnEscapeOrPressOutside() {
-  static QPointer<EndEditing> installed;
-  if (installed || !qApp) return;
-  installed = new EndEditing(qApp);
-  qApp->installEventFilter(installed);
-}
+void endOnEscapeOrPressOutside() { AppEventFilter::installOnce<EndEditing>(); }
 
 }  // namespace TextEditing

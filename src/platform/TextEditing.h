@@ -13,7 +13,8 @@ bool isTextField(const QWidget* widget);
 QWidget* editor();
 
 // From now on, app-wide: Escape in a text control, or a press anywhere outside it (its own parts and the keyboard
-// bars excepted), ends editing. Nothing is searched or sent, as Done or Return would. Installing twice is harmless.
+// bars excepted), ends editing. Nothing is searched or sent, as Done or Return would. Escape in a dialog's text control
+// is the dialog's: it closes it. Installing twice is harmless.
 void endOnEscapeOrPressOutside();
 
 }  // namespace TextEditing

@@ -199,8 +199,10 @@ bool WebView::eventFilter(QObject* watched, QEvent* event) {
 
 // The engine takes the wheel even when it has nothing to scroll, as when the view is as tall as its content.
 bool WebView::passWheelOn(QEvent* event) {
-  if (!sizesToContent_) return false;
-  if (contentHeight_ > tallest()) {
+  const bool plainAround =
+      plainWheelScrollsAround_ && !(static_cast<QWheelEvent*>(event)->modifiers() & Qt::ControlModifier);
+  if (!sizesToContent_ && !plainAround) return false;
+  if (!plainAround && contentHeight_ > tallest()) {
     // Taller than the view can be: the content scrolls until it reaches its end in the wheel's direction.
     const double top = page_->scrollPosition().y();
     const bool down = static_cast<QWheelEvent*>(event)->angleDelta().y() < 0;

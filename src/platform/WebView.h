@@ -45,6 +45,9 @@ class WebView : public QWidget {
   // either end: the engine draws no taller surface.
   void setSizesToContent(bool on);
   static constexpr int kTallest = 16384;
+  // When on, a wheel turned without Ctrl over the view scrolls the scroll area around it, and the page sees only the
+  // wheel with Ctrl held (an embedded map zooms with it, as with a pinch).
+  void setPlainWheelScrollsAround(bool on) { plainWheelScrollsAround_ = on; }
 
   QString title() const;
   // Runs a script in the page (JavaScript must be on) and hands its result to the callback on the main thread.
@@ -81,4 +84,5 @@ class WebView : public QWidget {
   QTimer* settle_;
   bool settling_ = false;
   bool sizesToContent_ = false;
+  bool plainWheelScrollsAround_ = false;
 };

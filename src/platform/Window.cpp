@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "platform/ButtonKeys.h"
 #include "platform/FocusMark.h"
 #include "platform/Layouts.h"
 #include "platform/TextEditing.h"
@@ -22,6 +23,7 @@ Window::Window() {
   keyWindow() = this;
   TextEditing::endOnEscapeOrPressOutside();
   FocusMark::ringButtons();
+  ButtonKeys::pressOnReturn();
 }
 
 Window::~Window() {

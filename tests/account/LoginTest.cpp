@@ -2,6 +2,7 @@
 #include <QPointer>
 
 #include "AccountFixture.h"
+#include "Input.h"
 #include "LogCapture.h"
 #include "SecretLeak.h"
 #include "account/VCLogin.h"
@@ -199,6 +200,39 @@ TEST_F(LoginTest, OverlappingRequestsAreEachAnsweredByTheirOwnReply) {
   login->btnForget->click();
   login->btnLogin->click();
   ASSERT_TRUE(toastsAre({kRefused, "رمز عبور به ایمیل شما ارسال شد"}));
+}
+
+TEST_F(LoginTest, TheKeysAloneLogInReturnInThePasswordAsTheButtonDoes) {
+  site.reply("tarvex_login", R"({"error":1,"user":{"id":9,"username":"demo"}})", 300);
+  auto* profile = showRoot<VCProfile>("VCProfile");
+  window->activateWindow();
+  ASSERT_TRUE(waitUntil([&] { return window->isActiveWindow(); }));
+  const auto tabTo = [](QWidget* control) {
+    for (int i = 0; i < 30 && !control->hasFocus(); ++i) pressKey(Qt::Key_Tab);
+    return control->hasFocus();
+  };
+
+  // Enter (here the keypad's) on the focused row opens it, as a tap does.
+  ASSERT_TRUE(tabTo(profile->v_login));
+  pressKey(Qt::Key_Enter, Qt::KeypadModifier);
+  login = dynamic_cast<VCLogin*>(top());
+  ASSERT_NE(login, nullptr);
+
+  // Return after the password makes the button's own check.
+  type("demo", "");
+  login->txt_pass->setFocus(Qt::TabFocusReason);
+  pressKey(Qt::Key_Return);
+  EXPECT_EQ(Toast::shownTexts(), QStringList{kRefused});
+
+  // And sends once, however often it is pressed while the login runs.
+  type("demo", "secret");
+  for (int i = 0; i < 2; ++i) {
+    login->txt_pass->setFocus(Qt::TabFocusReason);
+    pressKey(Qt::Key_Return);
+  }
+  ASSERT_TRUE(closed());
+  EXPECT_EQ(site.count("tarvex_login"), 1u);
+  EXPECT_EQ(site.requests("tarvex_login")[0].in, Json({{"username", "demo"}, {"pass", "secret"}}));
 }
 
 TEST_F(LoginTest, RegistrationIsReachedFromTheLoginScreen) {

@@ -9,10 +9,17 @@
 #include "Pictures.h"
 #include "SiteDocs.h"
 #include "Wait.h"
+#include "browse/BrowseScreens.h"
 #include "browse/CellAds.h"
+#include "browse/FavStore.h"
+#include "browse/VCCatADList.h"
+#include "browse/VCSearch.h"
+#include "core/UserRecord.h"
+#include "i18n/m_ml_Dic.h"
 #include "i18n/m_ml_Setting.h"
 #include "platform/ImageLoader.h"
 #include "platform/RelativeDateFormatter.h"
+#include "platform/Storyboard.h"
 #include "platform/UserDefaults.h"
 
 namespace {
@@ -25,11 +32,6 @@ CellAdsOptions soldFrom(CellAdsOptions::SoldSource source) {
 CellAdsOptions withStatus() {
   CellAdsOptions o;
   o.showStatus = true;
-  return o;
-}
-CellAdsOptions translated() {
-  CellAdsOptions o;
-  o.translateTime = true;
   return o;
 }
 
@@ -187,25 +189,68 @@ TEST_F(CellAdsTest, StatusOnlyForTheOwnAdsList) {
     other.fill(ad({{"post_status", c.status}}), 0, {});
     EXPECT_FALSE(shown(other.lbl_status));
   }
+  // Written in the interface's language.
+  m_ml_Dic().updateDic(qs(sitedocs::translations(2, {{"در انتظار", "Pending"}}).dump()));
+  m_ml_Setting().setLang("en", 2, "ltr");
+  CellAds english;
+  english.fill(ad({{"post_status", "pending"}}), 0, withStatus());
+  EXPECT_EQ(english.lbl_status->text(), "Pending");
 }
 
-TEST_F(CellAdsTest, TimeIsPhrasedInPersianOrInTheSelectedLanguage) {
+TEST_F(CellAdsTest, TimeIsPhrasedInTheSelectedLanguage) {
   const Json threeDays = ad();
   CellAds cell;
   cell.fill(threeDays, 0, {});
-  EXPECT_EQ(cell.lbl_time->text(), "۳ روز پیش");
-  cell.fill(threeDays, 0, translated());
   EXPECT_EQ(cell.lbl_time->text(), "۳ روز پیش");  // Persian selected
 
   m_ml_Setting().setLang("en", 2, "ltr");
-  cell.fill(threeDays, 0, translated());
-  EXPECT_EQ(cell.lbl_time->text(), "3 days ago");
   cell.fill(threeDays, 0, {});
-  EXPECT_EQ(cell.lbl_time->text(), "۳ روز پیش");
+  EXPECT_EQ(cell.lbl_time->text(), "3 days ago");
 
   for (const Json& bad : {Json("2024-13-01 10:00:00"), Json("yesterday"), Json(20240101), Json("<missing>")}) {
-    cell.fill(ad({{"post_date", bad}}), 0, translated());
+    cell.fill(ad({{"post_date", bad}}), 0, {});
     EXPECT_EQ(cell.lbl_time->text(), "") << bad.dump();
+  }
+}
+
+TEST_F(CellAdsTest, EveryListPhrasesTheTimeInTheInterfaceLanguage) {
+  registerBrowseScreens(Storyboard::main());
+  m_ml_Setting().setLang("en", 2, "ltr");
+  const Json lastWeek = sitedocs::ad(101, sitedocs::postDate(QDateTime::currentDateTime().addDays(-8)));
+  const std::string page = Json::array({lastWeek}).dump();
+  site.reply("tarvex_GET_ads", page);  // a category's ads and the text search
+  site.reply("tarvex_my_ads", page);
+  FavStore().add(lastWeek);
+  UserRecord::store({{"id", 7}, {"username", "sara"}, {"pass", "x"}});
+  struct Case {
+    const char* screen;
+    std::function<void(ViewController*)> opened;
+  };
+  const Case cases[] = {
+      {"VCCatADList", {}},
+      {"VCSearch",
+       [](ViewController* screen) {
+         auto* search = qobject_cast<VCSearch*>(screen);
+         search->txt_search->setText("آپارتمان");
+         search->btn_search->click();
+       }},
+      {"VCFavAds", {}},
+      {"VCMyAds", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.screen);
+    ViewController* screen = Storyboard::main().instantiateViewControllerWithIdentifier(c.screen);
+    ASSERT_NE(screen, nullptr);
+    if (auto* category = qobject_cast<VCCatADList*>(screen)) category->setCat_id(11);
+    showInNavigation(screen);
+    if (c.opened) c.opened(screen);
+    QString time;
+    EXPECT_TRUE(waitUntil([&] {
+      for (CellAds* cell : screen->findChildren<CellAds*>())
+        if (!cell->lbl_time->text().isEmpty()) time = cell->lbl_time->text();
+      return !time.isEmpty();
+    }));
+    EXPECT_EQ(time, "1 week ago");
   }
 }
 
@@ -270,7 +315,7 @@ TEST_F(CellAdsTest, SoldMarkKeepsClearOfTheTimeInEitherDirection) {
   const auto grey = [](QColor c) { return std::abs(c.red() - c.blue()) < 12 && c.red() < 180; };
   struct Case {
     const char* dir;
-    bool englishTime;  // else the Persian phrase, as the lists that do not translate it show it
+    bool englishTime;  // else the Persian phrase
   };
   for (const Case& c : {Case{"ltr", false}, Case{"ltr", true}, Case{"rtl", false}, Case{"rtl", true}}) {
     SCOPED_TRACE(testing::Message() << c.dir << (c.englishTime ? " english" : " persian"));
@@ -279,7 +324,6 @@ TEST_F(CellAdsTest, SoldMarkKeepsClearOfTheTimeInEitherDirection) {
     CellAds cell;
     cell.resize(kBesideScrollBar, CellAds::kRowHeight);
     CellAdsOptions options;
-    options.translateTime = c.englishTime;
     const Json soldAndFeatured =
         ad({{"sold", 1}, {"sticky", 1}, {"post_date", sitedocs::postDate(QDateTime::currentDateTime().addDays(-40))}});
     cell.fill(soldAndFeatured, 0, options);
@@ -299,6 +343,41 @@ TEST_F(CellAdsTest, SoldMarkKeepsClearOfTheTimeInEitherDirection) {
       EXPECT_GE(ink.first, 10);
       EXPECT_LE(ink.second, cell.width() - 10);
       EXPECT_TRUE(ink.second < picture.left() || ink.first > picture.right());
+    }
+    m_ml_Setting().setLang("fa", 1, "rtl");
+  }
+}
+
+TEST_F(CellAdsTest, TitleAndPriceKeepToTheInterfacesReadingSideWhateverTheirScript) {
+  const auto dark = [](QColor c) { return qGray(c.rgb()) < 110; };
+  struct Case {
+    const char* dir;
+    const char* title;  // in the other direction's script
+    const char* price;
+  };
+  for (const Case& c : {Case{"rtl", "Flat", "1500"}, Case{"ltr", "نوساز", "توافقی"}}) {
+    SCOPED_TRACE(c.dir);
+    const bool ltr = std::string(c.dir) == "ltr";
+    if (ltr) m_ml_Setting().setLang("en", 2, "ltr");
+    UserDefaults::standard().set("selected_lang_dir", Json(c.dir));
+    CellAds cell;
+    cell.resize(kBesideScrollBar, CellAds::kRowHeight);
+    cell.fill(ad({{"post_title", c.title}, {"post_meta", {{"cp_price", {c.price}}}}}), 0, {});
+    cell.show();
+    const QImage drawn = cell.grab().toImage();
+    for (QLabel* label : {cell.lbl_title, cell.lblPrice}) {
+      SCOPED_TRACE(label->objectName().toStdString());
+      const QRect area = label->geometry().translated(label->parentWidget()->mapTo(&cell, QPoint()));
+      const auto ink = inkColumns(drawn, area, dark);
+      ASSERT_GE(ink.first, 0);
+      // Within a few pixels of the reading side, the far half left clear.
+      if (ltr) {
+        EXPECT_LT(ink.first - area.left(), 8);
+        EXPECT_LT(ink.second, area.center().x());
+      } else {
+        EXPECT_LT(area.right() - ink.second, 8);
+        EXPECT_GT(ink.first, area.center().x());
+      }
     }
     m_ml_Setting().setLang("fa", 1, "rtl");
   }

@@ -1,10 +1,15 @@
 #include <QLocale>
+#include <QScrollBar>
+#include <QWebEngineView>
 
 #include "FakeLocation.h"
 #include "FieldsFixture.h"
+#include "Input.h"
 #include "WebTap.h"
 #include "fields/CVMap.h"
 #include "fields/FieldViews.h"
+#include "platform/StackScrollView.h"
+#include "platform/WebView.h"
 
 using namespace fieldstest;
 
@@ -89,6 +94,56 @@ TEST_F(MapFieldTest, ATapOnThePageReachesTheField) {
   EXPECT_NEAR(parts[0].toDouble(), 35.718756, 0.2);
   EXPECT_NEAR(parts[1].toDouble(), 51.384483, 0.2);
   EXPECT_EQ(view->mapView->markers().size(), 1);
+}
+
+TEST_F(MapFieldTest, TheWheelScrollsTheFormAroundTheMapWhichZoomsWithCtrlOrItsButtons) {
+  showHost();
+  // The map as the ad form stacks it, above more fields than the screen holds.
+  auto* form = place(new StackScrollView());
+  view = new CVMap();
+  form->addArrangedView(view);
+  auto* below = new QWidget();
+  below->setFixedHeight(2000);
+  form->addArrangedView(below);
+  view->setup(field("cp_map", "text box", "", "0"));
+  WebView* page = view->mapView->webView();
+  ASSERT_TRUE(waitUntil([&] { return view->mapView->isReady(); }, 15000));
+  const auto zoom = [&] { return runInPage(page, "tarvexMap.map.getZoom()").toInt(); };
+  ASSERT_EQ(zoom(), 6);
+  QWidget* overMap = page->findChild<QWebEngineView*>()->focusProxy();
+  ASSERT_NE(overMap, nullptr);
+  QScrollBar* scroll = form->verticalScrollBar();
+  ASSERT_EQ(scroll->value(), 0);
+
+  // A plain turn moves the form and never reaches the map; a turn with Ctrl zooms the map and leaves the form.
+  runInPage(page,
+            "window.ctrlHeld = []; window.addEventListener('wheel', function (e) { ctrlHeld.push(e.ctrlKey); },"
+            " true); 0");
+  wheelNotches(overMap, -1);
+  EXPECT_GT(scroll->value(), 0);
+  const int scrolled = scroll->value();
+  // The page may take no input until it has drawn its first frame: the turn is given again until the map shows it.
+  bool zoomed = false;
+  for (int i = 0; i < 5 && !zoomed; ++i) {
+    wheelNotches(overMap, 1, Qt::ControlModifier);
+    zoomed = waitUntil([&] { return zoom() > 6; }, 3000);
+  }
+  ASSERT_TRUE(zoomed);
+  EXPECT_EQ(scroll->value(), scrolled);
+  EXPECT_EQ(runInPage(page, "ctrlHeld.indexOf(false)").toInt(), -1);
+
+  // The zoom buttons zoom the map and put no marker.
+  scroll->setValue(0);
+  const int before = zoom();
+  const QVariantList button = runInPage(page,
+                                        "(function () { var r = document.querySelector('.leaflet-control-zoom-out')"
+                                        ".getBoundingClientRect(); return [r.left + r.width / 2, r.top + r.height / 2];"
+                                        " })()")
+                                  .toList();
+  ASSERT_EQ(button.size(), 2);
+  const QPoint at(button[0].toInt(), button[1].toInt());
+  ASSERT_TRUE(tapWebUntil(view->mapView, at, [&] { return zoom() < before; }));
+  EXPECT_FALSE(view->str_value.has_value());
 }
 
 TEST_F(MapFieldTest, OneLayoutInEitherDirection) {

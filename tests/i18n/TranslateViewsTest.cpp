@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -6,6 +7,7 @@
 #include <QPushButton>
 #include <QTextEdit>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "DicFixture.h"
 
@@ -84,16 +86,52 @@ TEST_F(TranslateViewsTest, LeftToRightScreenIsTranslatedAndRealigned) {
 
   EXPECT_EQ(s.root.windowTitle(), "Post an ad");
   EXPECT_EQ(s.right->text(), "Title");
-  EXPECT_EQ(s.right->alignment(), Qt::AlignLeft | Qt::AlignVCenter);
+  EXPECT_EQ(s.right->alignment(), Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter);
   EXPECT_EQ(s.centred->text(), "Price");
   EXPECT_EQ(s.centred->alignment(), Qt::AlignCenter);
   EXPECT_EQ(s.rtlOnly->text(), "ناموجود");
-  EXPECT_EQ(s.rtlOnly->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+  EXPECT_EQ(s.rtlOnly->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft | Qt::AlignAbsolute);
   EXPECT_EQ(s.button->text(), "Send");
   EXPECT_EQ(s.edit->placeholderText(), "E-mail");
   EXPECT_EQ(s.password->text(), "ایمیل");  // a password is never looked up
   EXPECT_EQ(s.about->toPlainText(), "Description");
   EXPECT_EQ(s.note->toPlainText(), "Description");
+}
+
+// The leftmost and rightmost columns where the label drew its text.
+std::pair<int, int> inkColumns(QLabel* label) {
+  const QImage drawn = label->grab().toImage();
+  std::pair<int, int> columns{-1, -1};
+  for (int x = 0; x < drawn.width(); ++x)
+    for (int y = 0; y < drawn.height(); ++y)
+      if (qGray(drawn.pixel(x, y)) < 110) {
+        if (columns.first < 0) columns.first = x;
+        columns.second = x;
+        break;
+      }
+  return columns;
+}
+
+TEST_F(TranslateViewsTest, InALeftToRightLanguageLabelsSetToASideReadFromTheLeftWhateverTheirText) {
+  chooseEnglish();
+  Screen s;
+  s.root.setLayoutDirection(Qt::LeftToRight);
+  // Laid out with the default alignment, with texts the word list has no translation of.
+  auto* leading = new QLabel("بدون ترجمه");
+  s.root.layout()->addWidget(leading);
+  s.root.resize(390, 600);
+  s.root.show();
+  dic.vcTranslate(&s.root);
+  for (QLabel* label : {leading, s.rtlOnly}) {
+    SCOPED_TRACE(label->text().toStdString());
+    const auto ink = inkColumns(label);
+    ASSERT_GE(ink.first, 0);
+    EXPECT_LT(ink.first, 12);
+    EXPECT_LT(ink.second, label->width() / 2);
+  }
+  // A centred label stays centred.
+  const auto centred = inkColumns(s.centred);
+  EXPECT_GT(centred.first, s.centred->width() / 4);
 }
 
 TEST_F(TranslateViewsTest, TranslationsWithMarkupShowAsWritten) {

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTreeView>
@@ -73,7 +74,11 @@ TEST(PhotoPickerTest, PictureIsReadOffTheWindowsThreadWhileABusyIndicatorCoversT
   int taps = 0;
   QObject::connect(s.button, &QPushButton::clicked, [&] { ++taps; });
   QList<QImage> picked;
-  PhotoPicker::shared().pickPhoto(s.screen, [&](const QImage& picture) { picked.append(picture); });
+  bool readingWhenPicked = true;
+  PhotoPicker::shared().pickPhoto(s.screen, [&](const QImage& picture) {
+    picked.append(picture);
+    readingWhenPicked = PhotoPicker::isReading(s.screen);
+  });
   ASSERT_TRUE(picker->isOpen());
   picker->choose();
 
@@ -90,6 +95,8 @@ TEST(PhotoPickerTest, PictureIsReadOffTheWindowsThreadWhileABusyIndicatorCoversT
   ASSERT_TRUE(waitUntil([&] { return !picked.isEmpty(); }, 30000));
   EXPECT_EQ(picked.size(), 1);
   EXPECT_EQ(picked[0].size(), QSize(2000, 3000));  // nothing asked of its size: read as it is
+  // Reading is over once the picture is handed over, though its cover goes only with the next turn of the loop.
+  EXPECT_FALSE(readingWhenPicked);
   EXPECT_FALSE(PhotoPicker::isReading(s.screen));
   EXPECT_TRUE(waitUntil([&] { return s.screen->findChildren<BusyIndicator*>().isEmpty(); }));
   tapWindowAt(&s.window, {20, 20});
@@ -273,6 +280,17 @@ TEST_F(FileDialogTest, DialogLiesWithinTheWindowInTheInterfaceLanguageAndTheAppF
     EXPECT_EQ(row.data().toString(), QLocale(QString::fromLatin1(c.slug)).toString(taken, QLocale::ShortFormat));
     dialog->reject();
   }
+}
+
+TEST_F(FileDialogTest, EscapeClosesTheDialogWhereverItsFocusIs) {
+  QFileDialog* first = open("fa", "rtl");
+  ASSERT_NE(first, nullptr);
+  QPointer<QFileDialog> dialog(first);
+  dialog->activateWindow();
+  // It opens typing in its file name field, which a single Escape leaves with the dialog.
+  ASSERT_TRUE(waitUntil([&] { return dialog->findChild<QLineEdit*>("fileNameEdit")->hasFocus(); }));
+  pressKey(Qt::Key_Escape);
+  EXPECT_TRUE(waitUntil([&] { return !dialog || !dialog->isVisible(); }));
 }
 
 }  // namespace

@@ -199,7 +199,7 @@ TEST_F(TableViewTest, KeysMoveAMarkedRowAndReturnOpensItAsATapDoes) {
   EXPECT_EQ(list.selected, QList<int>({2, 3, 4}));
 }
 
-TEST_F(TableViewTest, TabReachesAListWithRowsAndMarksARowAtOnce) {
+TEST_F(TableViewTest, TabReachesAListAndMarksARowAtOnceOrTheWholeListWhileEmpty) {
   QWidget window;
   auto* column = new QVBoxLayout(&window);
   auto* before = new QLineEdit();
@@ -218,8 +218,11 @@ TEST_F(TableViewTest, TabReachesAListWithRowsAndMarksARowAtOnce) {
   ASSERT_TRUE(waitUntil([&] { return window.isActiveWindow(); }));
   inForm->reloadData();
 
-  // An empty list is no stop.
+  // An empty list is a stop too (a list whose rows failed asks again on a key), ringed as a whole.
   before->setFocus(Qt::TabFocusReason);
+  pressKey(Qt::Key_Tab);
+  EXPECT_TRUE(inForm->hasFocus());
+  EXPECT_TRUE(focusRingAround(*inForm));
   pressKey(Qt::Key_Tab);
   EXPECT_TRUE(after->hasFocus());
 

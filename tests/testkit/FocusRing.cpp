@@ -4,15 +4,23 @@
 
 #include "platform/TableView.h"
 
-bool focusRingAt(TableView& table, int row) {
-  TableViewCell* cell = table.cellForRow(row);
-  if (!cell) return false;
+namespace {
+
+// The ring's dark line at the middle of the area's side edge and of its top edge.
+bool ringedAt(TableView& table, const QRect& area) {
   const QImage drawn = table.viewport()->grab().toImage();
-  const QRect area = cell->geometry();
   auto dark = [&](int x, int y) { return qGray(drawn.pixel(x, y)) < 170; };
-  // The middle of its side edge and of its top edge.
   return dark(area.left() + 1, area.center().y()) && dark(area.center().x(), area.top() + 1);
 }
+
+}  // namespace
+
+bool focusRingAt(TableView& table, int row) {
+  TableViewCell* cell = table.cellForRow(row);
+  return cell && ringedAt(table, cell->geometry());
+}
+
+bool focusRingAround(TableView& table) { return ringedAt(table, table.viewport()->rect()); }
 
 int focusRingsInView(TableView& table) {
   int n = 0;

@@ -7,3 +7,5 @@ class TableView;
 bool focusRingAt(TableView& table, int row);
 // How many rows in view show the ring.
 int focusRingsInView(TableView& table);
+// Whether a list shows the ring round the whole of it, as an empty list does.
+bool focusRingAround(TableView& table);

@@ -48,11 +48,11 @@ void touchStroke(QWidget* widget, QPointF from, QPointF to) {
   touch(widget, QEvent::TouchEnd, to, QEventPoint::State::Released);
 }
 
-void wheelNotches(QWidget* widget, int notches) {
+void wheelNotches(QWidget* widget, int notches, Qt::KeyboardModifiers modifiers) {
   const QPointF at(widget->width() / 2.0, widget->height() / 2.0);
   const int step = notches > 0 ? 120 : -120;
   for (int i = 0; i < std::abs(notches); ++i) {
-    QWheelEvent event(at, widget->mapToGlobal(at), QPoint(), QPoint(0, step), Qt::NoButton, Qt::NoModifier,
+    QWheelEvent event(at, widget->mapToGlobal(at), QPoint(), QPoint(0, step), Qt::NoButton, modifiers,
                       Qt::NoScrollPhase, false);
     QApplication::sendEvent(widget, &event);
   }
