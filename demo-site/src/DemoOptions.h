@@ -22,6 +22,11 @@ struct DemoOptions {
   std::string settingsVariant;
   // Every n-th picture upload is refused (0: none), to try the app's resend.
   int refuseEveryUpload = 0;
+  // A settings reply that is no settings document, to try the splash's handling of one: "error-page" (an HTML
+  // error page with status 500) or "no-app-setting" (the settings without their "app_setting" object); empty for
+  // none. It answers the first settingsReplyTimes settings requests (0: every one); the settings answer the rest.
+  std::string settingsReply;
+  int settingsReplyTimes = 0;
 
   std::string base() const { return baseUrl.empty() ? "http://" + host + ":" + std::to_string(port) : baseUrl; }
 };

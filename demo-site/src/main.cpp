@@ -16,7 +16,7 @@ void usage() {
   std::printf(
       "tarvex-demo-site [--port N] [--host H] [--fixtures DIR] "
       "[--base-url URL] [--seed N] [--ads N] [--settings-variant NAME] "
-      "[--refuse-every-upload N]\n"
+      "[--refuse-every-upload N] [--settings-reply KIND] [--settings-reply-times N]\n"
       "  --port      port to listen on (8086)\n"
       "  --host      address to listen on (127.0.0.1)\n"
       "  --fixtures  folder with settings.json, words.json, "
@@ -30,7 +30,11 @@ void usage() {
       "  --settings-variant  settings-NAME.json of the fixtures merged over "
       "settings.json\n"
       "              (category-prices: charging per category)\n"
-      "  --refuse-every-upload  refuse every N-th picture upload (0: none)\n");
+      "  --refuse-every-upload  refuse every N-th picture upload (0: none)\n"
+      "  --settings-reply  answer the settings request with no settings document:\n"
+      "              error-page (an HTML page, status 500) or no-app-setting\n"
+      "              (the settings without \"app_setting\")\n"
+      "  --settings-reply-times  only the first N settings requests (0: all)\n");
 }
 
 bool toInt(const char* s, int& out) {
@@ -76,6 +80,11 @@ int main(int argc, char** argv) {
       options.settingsVariant = value;
     } else if (arg == "--refuse-every-upload" && value && toInt(value, n) && n >= 0) {
       options.refuseEveryUpload = n;
+    } else if (arg == "--settings-reply" && value &&
+               (std::strcmp(value, "error-page") == 0 || std::strcmp(value, "no-app-setting") == 0)) {
+      options.settingsReply = value;
+    } else if (arg == "--settings-reply-times" && value && toInt(value, n)) {
+      options.settingsReplyTimes = n;
     } else {
       std::fprintf(stderr, "bad argument: %s\n", arg.c_str());
       usage();
