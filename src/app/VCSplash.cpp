@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "app/AppLog.h"
+#include "app/FirstPaintLog.h"
 #include "core/AppSetting.h"
 #include "core/ObjCollection.h"
 #include "core/PrefSetting.h"
@@ -171,6 +172,7 @@ void VCSplash::goMain() {
     return;
   }
   if (ViewController* tabs = Storyboard::main().instantiateViewControllerWithIdentifier(QStringLiteral("tabBarMain"))) {
+    FirstPaintLog::watch(tabs, QStringLiteral("Start: the main tab bar"));
     window->setRootViewController(tabs);
   }
 }

@@ -14,6 +14,7 @@
 
 #include "AppFixture.h"
 #include "FakeSite.h"
+#include "LogCapture.h"
 #include "Pictures.h"
 #include "SiteDocs.h"
 #include "Wait.h"
@@ -143,9 +144,12 @@ TEST_F(StartupTest, AsksSettingsWordsLanguagesInTurnAndReportsUsage) {
 TEST_F(StartupTest, OneLanguageSiteGoesToTheTabBarAtEveryStartWithThatLanguage) {
   site.reply("tarvex_get_lang", langList({kEn, kDeHidden}));
   for (int run = 0; run < 2; ++run) {
+    LogCapture log;
     start();
     ASSERT_TRUE(waitUntil([&] { return left(); })) << run;
     ASSERT_TRUE(tabBar()) << run;
+    // Start-up measurements stop at this line.
+    ASSERT_TRUE(waitUntil([&] { return log.lines("tarvex.app").contains("Start: the main tab bar is on screen"); }));
     EXPECT_EQ(chooser(), nullptr);
     EXPECT_EQ(tabBar()->selectedIndex(), MainStoryboard::kMainListTab);
     EXPECT_EQ(m_ml_Setting().getSelectedLangSlug(), "en");
