@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <QDir>
+#include <QQuickWidget>
 #include <QQuickWindow>
 #include <QRegularExpression>
 
@@ -52,6 +53,22 @@ bool gpuPresent() {
 }
 
 bool keepsOpenGL() { return gpuPresent() || chosenThroughEnvironment(); }
+
+bool drawsWithOpenGL() {
+  return QCoreApplication::testAttribute(Qt::AA_ShareOpenGLContexts) &&
+         QQuickWindow::graphicsApi() == QSGRendererInterface::OpenGL;
+}
+
+void prepareTopLevel(QWidget* window) {
+  if (!drawsWithOpenGL()) return;
+  // A Quick widget is what the engine's views are made of; a hidden one of no size makes Qt give its window the
+  // OpenGL surface as the window is first made.
+  auto* surface = new QQuickWidget(window);
+  surface->setObjectName(QStringLiteral("openGLSurface"));
+  surface->setFocusPolicy(Qt::NoFocus);
+  surface->resize(0, 0);
+  surface->hide();
+}
 
 std::unique_ptr<QApplication> makeApplication(int& argc, char** argv) {
   if (keepsOpenGL()) return std::make_unique<QApplication>(argc, argv);

@@ -4,6 +4,7 @@
 
 #include "platform/FocusMark.h"
 #include "platform/Layouts.h"
+#include "platform/Rendering.h"
 #include "platform/TextEditing.h"
 #include "platform/ViewController.h"
 
@@ -18,6 +19,7 @@ Window::Window() {
   setObjectName(QStringLiteral("window"));
   setWindowTitle(QApplication::applicationName());
   resize(kWidth, kHeight);
+  Rendering::prepareTopLevel(this);
   applyLayoutDirection();
   keyWindow() = this;
   TextEditing::endOnEscapeOrPressOutside();
