@@ -35,6 +35,8 @@ bool chosenThroughEnvironment() {
 }
 
 QtMessageHandler passOn = nullptr;
+// Whether makeApplication chose software; the engine's start sets Qt's OpenGL attributes again, so only this tells.
+bool inSoftware = false;
 
 // The engine still asks for its shared context, which now cannot be made: expected, so not worth a warning.
 void withoutContextWarning(QtMsgType type, const QMessageLogContext& context, const QString& message) {
@@ -54,10 +56,7 @@ bool gpuPresent() {
 
 bool keepsOpenGL() { return gpuPresent() || chosenThroughEnvironment(); }
 
-bool drawsWithOpenGL() {
-  return QCoreApplication::testAttribute(Qt::AA_ShareOpenGLContexts) &&
-         QQuickWindow::graphicsApi() == QSGRendererInterface::OpenGL;
-}
+bool drawsWithOpenGL() { return !inSoftware && QQuickWindow::graphicsApi() == QSGRendererInterface::OpenGL; }
 
 void prepareTopLevel(QWidget* window) {
   if (!drawsWithOpenGL()) return;
@@ -72,6 +71,7 @@ void prepareTopLevel(QWidget* window) {
 
 std::unique_ptr<QApplication> makeApplication(int& argc, char** argv) {
   if (keepsOpenGL()) return std::make_unique<QApplication>(argc, argv);
+  inSoftware = true;
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts, false);
   QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
   qputenv("QT_XCB_GL_INTEGRATION", "none");

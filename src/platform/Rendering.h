@@ -17,7 +17,8 @@ bool gpuPresent();
 // environment variables or the engine's flags that choose one (--use-gl, --use-angle, --disable-gpu,
 // --disable-gpu-compositing in QTWEBENGINE_CHROMIUM_FLAGS).
 bool keepsOpenGL();
-// Whether the web views draw through OpenGL (the engine's OpenGL set-up was kept and works).
+// Whether the web views draw through OpenGL: makeApplication kept the engine's OpenGL set-up (or was not used) and
+// Qt Quick draws with OpenGL.
 bool drawsWithOpenGL();
 // Call on a top-level window before it is first shown. Where the web views draw through OpenGL, a web view inside a
 // window needs the window's native surface to be an OpenGL one; a window made without it is destroyed and made anew
