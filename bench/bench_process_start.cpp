@@ -5,7 +5,8 @@
 // its clock stops at the log line of the main tab bar's first paint. Each program is started once unmeasured first,
 // so its files are in the page cache; the application's first start also stores the settings, words and languages
 // that every repeated start finds. Needs a display (the references are about what a display's OpenGL costs): run
-// under xvfb-run -a.
+// under xvfb-run -a. TARVEX_BASELINE_APP may name another build of the application (an earlier commit's, say): it then
+// takes its turns beside this one, on both paths, so a change is timed under the same load as what it changes.
 #include <benchmark/benchmark.h>
 #include <httplib.h>
 
@@ -133,7 +134,7 @@ struct Contender {
   std::vector<double> times;
 };
 
-// The four programs take turns, in a turning order, so that a change in the machine's load falls on all alike.
+// The programs take turns, in a turning order, so that a change in the machine's load falls on all alike.
 void BM_ProcessStartToFirstFrame(benchmark::State& state) {
   if (qEnvironmentVariableIsEmpty("DISPLAY")) {
     state.SkipWithError("needs a display: run under xvfb-run -a");
@@ -155,12 +156,21 @@ void BM_ProcessStartToFirstFrame(benchmark::State& state) {
       // as every start did before it chose software without a GPU.
       {"app_opengl", {app, {}, {QStringLiteral("QSG_RHI_BACKEND=opengl")}}, kAppShown, {}},
   };
+  const QString baseline = qEnvironmentVariable("TARVEX_BASELINE_APP");
+  if (!baseline.isEmpty()) {
+    contenders.push_back({"baseline", {baseline, {}, {}}, kAppShown, {}});
+    contenders.push_back(
+        {"baseline_opengl", {baseline, {}, {QStringLiteral("QSG_RHI_BACKEND=opengl")}}, kAppShown, {}});
+  }
   QTemporaryDir home;
   for (Contender& c : contenders) startOnce(c.program, home.path(), c.shown);  // the page cache, the first start
   size_t round = 0;
   for (auto _ : state) {
     for (size_t k = 0; k < contenders.size(); ++k) {
-      Contender& c = contenders[(round + k) % contenders.size()];
+      // Every other round runs the other way round, so each program follows each of its neighbours: a start that
+      // follows another is slowed by what that one leaves behind (its engine processes ending, say).
+      const size_t at = round % 2 ? contenders.size() - 1 - k : k;
+      Contender& c = contenders[(round / 2 + at) % contenders.size()];
       const double ms = startOnce(c.program, home.path(), c.shown);
       if (ms < 0) {
         state.SkipWithError(qPrintable(QStringLiteral("%1 did not show its window").arg(c.name)));
@@ -178,6 +188,10 @@ void BM_ProcessStartToFirstFrame(benchmark::State& state) {
   state.counters["app_x_bare_shared_gl"] = m["app"] / m["bare_shared_gl"];
   state.counters["app_opengl_x_bare"] = m["app_opengl"] / m["bare"];
   state.counters["bare_shared_gl_x_bare"] = m["bare_shared_gl"] / m["bare"];
+  if (!baseline.isEmpty()) {
+    state.counters["baseline_x_bare"] = m["baseline"] / m["bare"];
+    state.counters["baseline_opengl_x_bare"] = m["baseline_opengl"] / m["bare"];
+  }
 }
 BENCHMARK(BM_ProcessStartToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
 
