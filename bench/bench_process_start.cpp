@@ -1,10 +1,12 @@
-// A whole process start, from starting the program to the main tab bar, beside two fixed references timed in the same
-// run: a plain bare Qt Widgets window (to its first paint) and the same window with Qt::AA_ShareOpenGLContexts set
-// before the application object (the set-up the web engine asks for). The application is the built program itself,
-// started against a small stand-in of the site served here on the address built into it; the main list's first
-// request tells that the tab bar is up. Each program is started once unmeasured first, so its files are in the page
-// cache; the application's first start also stores the settings, words and languages that every repeated start
-// finds. Needs a display (the references are about what a display's OpenGL costs): run under xvfb-run -a.
+// A whole process start, from starting the program to the first paint of what the user then sees, beside two fixed
+// references timed in the same run: a plain bare Qt Widgets window (to its first paint) and the same window with
+// Qt::AA_ShareOpenGLContexts set before the application object (the set-up the web engine asks for). The application
+// is the built program itself, started against a small stand-in of the site served here on the address built into it;
+// its clock stops at the log line of the main tab bar's first paint. Each program is started once unmeasured first,
+// so its files are in the page cache; the application's first start also stores the settings, words and languages
+// that every repeated start finds. Needs a display (the references are about what a display's OpenGL costs): run
+// under xvfb-run -a. TARVEX_BASELINE_APP may name another build of the application (an earlier commit's, say): it then
+// takes its turns beside this one, on both paths, so a change is timed under the same load as what it changes.
 #include <benchmark/benchmark.h>
 #include <httplib.h>
 
@@ -14,8 +16,6 @@
 #include <QTemporaryDir>
 #include <QUrl>
 #include <algorithm>
-#include <atomic>
-#include <functional>
 #include <map>
 #include <thread>
 #include <vector>
@@ -24,12 +24,11 @@
 
 namespace {
 
-// The stand-in of the site: the three documents of the start-up and the usage report; any request for ads marks the
-// main list, and with it the tab bar, as shown.
+// The stand-in of the site: the three documents of the start-up, empty ad lists and the usage report.
 class StartSite {
  public:
   StartSite() {
-    server_.Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
+    server_.Get(".*", [](const httplib::Request& request, httplib::Response& response) {
       const std::string query = request.target;
       if (query.find("tarvex_setting") != std::string::npos)
         response.set_content(R"({"app_setting":{"clr_act_bg":"1E88E5","str_imgsplash":null},"cp_ad_fields":[]})",
@@ -40,19 +39,16 @@ class StartSite {
         response.set_content(
             R"({"language":[{"ID":"1","slug":"fa","title":"فارسی","direction":"rtl","display":"show"}]})",
             "application/json");
-      else if (query.find("ads") != std::string::npos) {
-        listAsked_ = true;
+      else if (query.find("ads") != std::string::npos)
         response.set_content("[]", "application/json");
-      } else
+      else
         response.set_content(R"({"av":{"install_id":"1"}})", "application/json");
     });
-    server_.Post(".*", [this](const httplib::Request& request, httplib::Response& response) {
-      if (request.target.find("ads") != std::string::npos) {
-        listAsked_ = true;
+    server_.Post(".*", [](const httplib::Request& request, httplib::Response& response) {
+      if (request.target.find("ads") != std::string::npos)
         response.set_content("[]", "application/json");
-      } else {
+      else
         response.set_content(R"({"av":{"install_id":"1"}})", "application/json");
-      }
     });
     // Past connections of an earlier run may linger on the port; a server still listening there is refused.
     server_.set_socket_options([](socket_t socket) {
@@ -68,8 +64,6 @@ class StartSite {
     if (thread_.joinable()) thread_.join();
   }
   bool bound() const { return bound_; }
-  void reset() { listAsked_ = false; }
-  bool listAsked() const { return listAsked_; }
 
  private:
   static std::string ss(const QString& s) { return s.toStdString(); }
@@ -77,7 +71,6 @@ class StartSite {
   httplib::Server server_;
   std::thread thread_;
   bool bound_ = false;
-  std::atomic<bool> listAsked_{false};
 };
 
 StartSite& site() {
@@ -97,27 +90,30 @@ QProcessEnvironment environment(const QString& home, const QStringList& extra) {
   return env;
 }
 
-// Milliseconds from starting the program until shown() holds, or -1 when it did not within 60 s.
 struct Program {
   QString path;
   QStringList arguments;
   QStringList environment;  // NAME=value
 };
 
-double startOnce(const Program& program, const QString& home, const std::function<bool(QProcess&)>& shown) {
+// Milliseconds from starting the program until its output holds the marker, or -1 when it did not within 60 s.
+double startOnce(const Program& program, const QString& home, const QByteArray& marker) {
   QProcess process;
   process.setProcessEnvironment(environment(home, program.environment));
-  process.setStandardErrorFile(QProcess::nullDevice());
+  // The bare window writes its marker on standard output, the application logs its line on standard error.
+  process.setProcessChannelMode(QProcess::MergedChannels);
+  QByteArray output;
   QElapsedTimer clock;
   clock.start();
   process.start(program.path, program.arguments);
   bool reached = false;
   while (clock.elapsed() < 60000 && process.state() != QProcess::NotRunning) {
     process.waitForReadyRead(1);
-    if ((reached = shown(process))) break;
+    output += process.readAllStandardOutput();
+    if ((reached = output.contains(marker))) break;
   }
-  reached = reached || shown(process);
   const double ms = clock.nsecsElapsed() / 1e6;
+  reached = reached || (output + process.readAllStandardOutput()).contains(marker);
   process.kill();
   process.waitForFinished(10000);
   return reached ? ms : -1;
@@ -128,17 +124,17 @@ double median(std::vector<double> values) {
   return values.empty() ? 0 : values[values.size() / 2];
 }
 
-bool printedShown(QProcess& process) { return process.readAllStandardOutput().contains("shown"); }
-bool listAsked(QProcess&) { return site().listAsked(); }
+const QByteArray kBareShown = "shown\n";
+const QByteArray kAppShown = "Start: the main tab bar is on screen";
 
 struct Contender {
   const char* name;
   Program program;
-  std::function<bool(QProcess&)> shown;
+  QByteArray shown;
   std::vector<double> times;
 };
 
-// The four programs take turns, in a turning order, so that a change in the machine's load falls on all alike.
+// The programs take turns, in a turning order, so that a change in the machine's load falls on all alike.
 void BM_ProcessStartToFirstFrame(benchmark::State& state) {
   if (qEnvironmentVariableIsEmpty("DISPLAY")) {
     state.SkipWithError("needs a display: run under xvfb-run -a");
@@ -152,24 +148,29 @@ void BM_ProcessStartToFirstFrame(benchmark::State& state) {
   const QString bare = QStringLiteral(TARVEX_BARE_WINDOW);
   const QString app = QStringLiteral(TARVEX_APP);
   std::vector<Contender> contenders = {
-      {"bare", {bare, {}, {}}, printedShown, {}},
-      {"bare_shared_gl", {bare, {QStringLiteral("--shared-gl")}, {}}, printedShown, {}},
+      {"bare", {bare, {}, {}}, kBareShown, {}},
+      {"bare_shared_gl", {bare, {QStringLiteral("--shared-gl")}, {}}, kBareShown, {}},
       // Repeated starts: the first, unmeasured, stores what they find.
-      {"app", {app, {}, {}}, listAsked, {}},
+      {"app", {app, {}, {}}, kAppShown, {}},
       // Where a rendering was chosen through the environment the application keeps the engine's OpenGL set-up,
       // as every start did before it chose software without a GPU.
-      {"app_opengl", {app, {}, {QStringLiteral("QSG_RHI_BACKEND=opengl")}}, listAsked, {}},
+      {"app_opengl", {app, {}, {QStringLiteral("QSG_RHI_BACKEND=opengl")}}, kAppShown, {}},
   };
-  QTemporaryDir home;
-  for (Contender& c : contenders) {  // the page cache, and the application's first start
-    site().reset();
-    startOnce(c.program, home.path(), c.shown);
+  const QString baseline = qEnvironmentVariable("TARVEX_BASELINE_APP");
+  if (!baseline.isEmpty()) {
+    contenders.push_back({"baseline", {baseline, {}, {}}, kAppShown, {}});
+    contenders.push_back(
+        {"baseline_opengl", {baseline, {}, {QStringLiteral("QSG_RHI_BACKEND=opengl")}}, kAppShown, {}});
   }
+  QTemporaryDir home;
+  for (Contender& c : contenders) startOnce(c.program, home.path(), c.shown);  // the page cache, the first start
   size_t round = 0;
   for (auto _ : state) {
     for (size_t k = 0; k < contenders.size(); ++k) {
-      Contender& c = contenders[(round + k) % contenders.size()];
-      site().reset();
+      // Every other round runs the other way round, so each program follows each of its neighbours: a start that
+      // follows another is slowed by what that one leaves behind (its engine processes ending, say).
+      const size_t at = round % 2 ? contenders.size() - 1 - k : k;
+      Contender& c = contenders[(round / 2 + at) % contenders.size()];
       const double ms = startOnce(c.program, home.path(), c.shown);
       if (ms < 0) {
         state.SkipWithError(qPrintable(QStringLiteral("%1 did not show its window").arg(c.name)));
@@ -187,6 +188,10 @@ void BM_ProcessStartToFirstFrame(benchmark::State& state) {
   state.counters["app_x_bare_shared_gl"] = m["app"] / m["bare_shared_gl"];
   state.counters["app_opengl_x_bare"] = m["app_opengl"] / m["bare"];
   state.counters["bare_shared_gl_x_bare"] = m["bare_shared_gl"] / m["bare"];
+  if (!baseline.isEmpty()) {
+    state.counters["baseline_x_bare"] = m["baseline"] / m["bare"];
+    state.counters["baseline_opengl_x_bare"] = m["baseline_opengl"] / m["bare"];
+  }
 }
 BENCHMARK(BM_ProcessStartToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
 

@@ -6,6 +6,7 @@ cd "$(dirname "$0")/.."
 PKGS=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-svg-dev qt6-positioning-dev qt6-webengine-dev qt6-webchannel-dev
+  qt6-declarative-dev
   qtkeychain-qt6-dev libqt6sql6-sqlite libgl-dev libxkbcommon-dev qt6-translations-l10n
   libsqlite3-dev sqlite3 nlohmann-json3-dev libcpp-httplib-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev

@@ -24,6 +24,11 @@ struct DemoOptions {
   int refuseEveryUpload = 0;
   // Not empty: the trial ads (TrialAds.h) come first, the pictures of one of them on this host.
   std::string trialPictureHost;
+  // A settings reply that is no settings document, to try the splash's handling of one: "error-page" (an HTML
+  // error page with status 500) or "no-app-setting" (the settings without their "app_setting" object); empty for
+  // none. It answers the first settingsReplyTimes settings requests (0: every one); the settings answer the rest.
+  std::string settingsReply;
+  int settingsReplyTimes = 0;
 
   std::string base() const { return baseUrl.empty() ? "http://" + host + ":" + std::to_string(port) : baseUrl; }
 };

@@ -32,8 +32,28 @@ std::string htmlEscape(const std::string& s) {
   return out;
 }
 
+namespace {
+
+// The settings, unless the options ask for a reply that is none.
+Reply settingsReply(SiteStore& s) {
+  const DemoOptions& o = s.options();
+  const int asked = s.settingsAsked++;
+  if (o.settingsReply.empty() || (o.settingsReplyTimes > 0 && asked >= o.settingsReplyTimes))
+    return Reply{200, s.settingsText};
+  if (o.settingsReply == "error-page")
+    return Reply{500,
+                 "<!DOCTYPE html><html><head><title>500 Internal Server Error</title></head>"
+                 "<body><h1>Internal Server Error</h1><p>The server could not answer.</p></body></html>",
+                 "text/html; charset=utf-8"};
+  Json doc = s.settings;
+  doc.erase("app_setting");
+  return jsonReply(doc);
+}
+
+}  // namespace
+
 void addDocumentRoutes(Routes& routes) {
-  routes["tarvex_setting"] = [](const SiteRequest&, SiteStore& s) { return Reply{200, s.settingsText}; };
+  routes["tarvex_setting"] = [](const SiteRequest&, SiteStore& s) { return settingsReply(s); };
   routes["tarvex_get_word"] = [](const SiteRequest&, SiteStore& s) { return Reply{200, s.wordsText}; };
   routes["tarvex_get_lang"] = [](const SiteRequest&, SiteStore& s) { return Reply{200, s.langsText}; };
   routes["tarvex_GET_ads_cat"] = [](const SiteRequest&, SiteStore& s) { return Reply{200, s.categoriesText}; };

@@ -53,6 +53,7 @@ class SiteStore {
   int nextInstallId = 1;
   int nextPassword = 0;
   int uploadsSeen = 0;
+  int settingsAsked = 0;
 
   Json* findAd(int id);
   Json* findUserByName(const std::string& username);

@@ -16,7 +16,8 @@ void usage() {
   std::printf(
       "tarvex-demo-site [--port N] [--host H] [--fixtures DIR] "
       "[--base-url URL] [--seed N] [--ads N] [--settings-variant NAME] "
-      "[--refuse-every-upload N] [--trial-ads PICTURE_HOST]\n"
+      "[--refuse-every-upload N] [--trial-ads PICTURE_HOST] "
+      "[--settings-reply KIND] [--settings-reply-times N]\n"
       "  --port      port to listen on (8086)\n"
       "  --host      address to listen on (127.0.0.1)\n"
       "  --fixtures  folder with settings.json, words.json, "
@@ -32,7 +33,11 @@ void usage() {
       "              (category-prices: charging per category)\n"
       "  --refuse-every-upload  refuse every N-th picture upload (0: none)\n"
       "  --trial-ads  list three trial ads first: a thousand pictures, a hostile description, pictures\n"
-      "              on PICTURE_HOST (a host that never answers, for instance)\n");
+      "              on PICTURE_HOST (a host that never answers, for instance)\n"
+      "  --settings-reply  answer the settings request with no settings document:\n"
+      "              error-page (an HTML page, status 500) or no-app-setting\n"
+      "              (the settings without \"app_setting\")\n"
+      "  --settings-reply-times  only the first N settings requests (0: all)\n");
 }
 
 bool toInt(const char* s, int& out) {
@@ -80,6 +85,11 @@ int main(int argc, char** argv) {
       options.refuseEveryUpload = n;
     } else if (arg == "--trial-ads" && value && *value) {
       options.trialPictureHost = value;
+    } else if (arg == "--settings-reply" && value &&
+               (std::strcmp(value, "error-page") == 0 || std::strcmp(value, "no-app-setting") == 0)) {
+      options.settingsReply = value;
+    } else if (arg == "--settings-reply-times" && value && toInt(value, n)) {
+      options.settingsReplyTimes = n;
     } else {
       std::fprintf(stderr, "bad argument: %s\n", arg.c_str());
       usage();

@@ -4,6 +4,7 @@
 
 #include "app/AppLog.h"
 #include "core/PrefSetting.h"
+#include "core/SignIn.h"
 #include "platform/Config.h"
 #include "platform/Files.h"
 #include "platform/MapServices.h"
@@ -17,6 +18,8 @@ bool AppDelegate::didFinishLaunchingWithOptions(const QVariantMap& launchOptions
   MapServices::provideAPIKey(Config::mapKey());
   PushClient::shared().start(launchOptions, Config::pushAppId(), &AppDelegate::onNotificationOpened);
   createCopyOfDatabaseIfNeeded();
+  // A sign-in the process did not finish may have left another user's passwords beside the current ones.
+  SignIn::removeUnnamedSlots();
   // Every passing message is the application's own toast, the note that nothing opens a link included.
   SystemLauncher::setNotice(&PrefSetting::showToast);
   return true;

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "app/AppLog.h"
+#include "app/FirstPaintLog.h"
 #include "core/AppSetting.h"
 #include "core/ObjCollection.h"
 #include "core/PrefSetting.h"
@@ -76,22 +77,20 @@ void VCSplash::viewDidLoad() {
 void VCSplash::onCompleteData(const QByteArray& data, const QString& str_data) {
   // Which reply this is, decided once: the handlers start the next request, which changes gd->URL.
   const QString url = gd->URL;
-  answered();
   if (url == mainSettingURL) {
-    PrefSetting pref;
-    // The text stored already was checked when it was stored; parsing it again would change nothing.
-    if (pref.HoldsText(QStringLiteral("setting"), data))
-      qCInfo(lcApp) << "Splash: settings unchanged";
-    else if (isSettings(ParseData().toDic(str_data)))
-      pref.WriteKey(QStringLiteral("setting"), str_data);
-    else
-      qCWarning(lcApp) << "Splash: the settings reply is no settings document; the stored settings stay";
+    if (!takeSettings(data, str_data)) {
+      askAgain(url);
+      return;
+    }
+    answered();
     updateWords();
   } else if (url == dicWordsURL) {
+    answered();
     // The dictionary keeps its words unless the reply carries a "words" array.
     m_ml_Dic().updateDic(str_data);
     updateLangList();
   } else if (url == dicLangsURL) {
+    answered();
     if (isLangList(ParseData().toDic(str_data)))
       m_ml_Setting().saveLangList(str_data);
     else
@@ -100,14 +99,36 @@ void VCSplash::onCompleteData(const QByteArray& data, const QString& str_data) {
   }
 }
 
+bool VCSplash::takeSettings(const QByteArray& data, const QString& str_data) {
+  PrefSetting pref;
+  const bool stored = isSettings(*AppSetting::document());
+  // The text stored already was checked when it was stored; parsing it again would change nothing.
+  if (stored && pref.HoldsText(QStringLiteral("setting"), data)) {
+    qCInfo(lcApp) << "Splash: settings unchanged";
+  } else if (isSettings(ParseData().toDic(str_data))) {
+    pref.WriteKey(QStringLiteral("setting"), str_data);
+  } else if (stored) {
+    qCWarning(lcApp) << "Splash: the settings reply is no settings document; the stored settings stay";
+  } else {
+    // Without any settings every screen would lack its colours, titles and forms.
+    qCWarning(lcApp) << "Splash: the settings reply is no settings document and none is stored";
+    return false;
+  }
+  return true;
+}
+
 void VCSplash::onError(int code) {
-  // The request that failed is asked again; nothing was stored, so the sequence goes on from there.
-  const QString failed = gd->URL;
+  qCWarning(lcApp) << "Splash: no reply from the site" << code;
+  askAgain(gd->URL);
+}
+
+void VCSplash::askAgain(const QString& url) {
+  // Nothing was stored, so the sequence goes on from the request that failed.
   const int pause = retryPauseMs(++failures_);
-  qCWarning(lcApp) << "Splash: no reply from the site" << code << "- asking again in" << pause << "ms";
+  qCInfo(lcApp) << "Splash: asking again in" << pause << "ms";
   lbl_error->setText(m_ml_Dic::translated(QStringLiteral("خطایی رخ داده است")));
   lbl_error->show();
-  DelayedCall::after(this, pause, [this, failed] { gd->get(failed); });
+  DelayedCall::after(this, pause, [this, url] { gd->get(url); });
 }
 
 void VCSplash::answered() {
@@ -150,6 +171,8 @@ void VCSplash::goMain() {
     performSegue(QStringLiteral("goMain"));
     return;
   }
-  if (ViewController* tabs = Storyboard::main().instantiateViewControllerWithIdentifier(QStringLiteral("tabBarMain")))
+  if (ViewController* tabs = Storyboard::main().instantiateViewControllerWithIdentifier(QStringLiteral("tabBarMain"))) {
+    FirstPaintLog::watch(tabs, QStringLiteral("Start: the main tab bar"));
     window->setRootViewController(tabs);
+  }
 }

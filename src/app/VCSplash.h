@@ -18,9 +18,10 @@ class QLabel;
 // language chooser.
 //
 // A reply is stored only when it is the document asked for, so an error page never replaces what the previous start
-// stored; the sequence goes on either way. A request that brings no reply is asked again after a pause that grows
-// with every failure in a row (2, 4, 8, then every 15 seconds), while the splash says that something went wrong;
-// a failed try stores nothing.
+// stored; the sequence goes on either way, except that a settings reply that is no settings document, while none is
+// stored, counts as no reply. A request that brings no reply is asked again after a pause that grows with every
+// failure in a row (2, 4, 8, then every 15 seconds), while the splash says that something went wrong; a failed try
+// stores nothing.
 class VCSplash : public ViewController, public GetDataDelegate {
   Q_OBJECT
  public:
@@ -48,6 +49,11 @@ class VCSplash : public ViewController, public GetDataDelegate {
 
  private:
   void goMain();
+  // Stores a settings reply that is a settings document; false when the reply is none and none is stored either.
+  bool takeSettings(const QByteArray& data, const QString& str_data);
+  // Asks for the URL again after the pause for one more failure in a row, and says that something went wrong.
+  void askAgain(const QString& url);
+  // A usable reply ends the row of failures.
   void answered();
 
   std::shared_ptr<GetData> gd;
@@ -55,6 +61,6 @@ class VCSplash : public ViewController, public GetDataDelegate {
   QString dicWordsURL;
   QString dicLangsURL;
   std::shared_ptr<ObjCollection> usageReport;
-  // Failures in a row; a reply ends the row.
+  // Failures in a row; a usable reply ends the row.
   int failures_ = 0;
 };

@@ -39,6 +39,17 @@ QString SignIn::passwordKey() { return passwordKeyIn(currentSlot()); }
 
 QString SignIn::recordPassKey() { return recordPassKeyIn(currentSlot()); }
 
+void SignIn::removeUnnamedSlots() {
+  SecretStore& secrets = SecretStore::shared();
+  const QString named = currentSlot();
+  // The keys of the time before slots count as a slot of their own.
+  for (const QString& slot : {QString(), QStringLiteral("a"), QStringLiteral("b")}) {
+    if (slot == named) continue;
+    secrets.remove(passwordKeyIn(slot));
+    secrets.remove(recordPassKeyIn(slot));
+  }
+}
+
 bool SignIn::login(const Json& record, const QString& username, const QString& password) {
   return store(record, username, password);
 }

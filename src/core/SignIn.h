@@ -14,7 +14,7 @@
 // writes its passwords into the slot not in use, then stores the record, the user name, the flag and the name of
 // the new slot in one write of the preferences file, and only then removes the old slot's passwords. A process
 // killed at any moment thus leaves the preferences naming the slot whose passwords belong to them: the whole old
-// state or the whole new one.
+// state or the whole new one; the next start removes the other slot's passwords.
 class SignIn : public QObject {
   Q_OBJECT
  public:
@@ -31,6 +31,11 @@ class SignIn : public QObject {
   // The secret store's keys of the current state's passwords.
   static QString passwordKey();
   static QString recordPassKey();
+
+  // Removes the passwords of every slot the preferences do not name: what a sign-in cut short left behind (the new
+  // user's, when the preferences were not written yet; the old user's, when they were). Call once at start, after
+  // the secrets are loaded.
+  static void removeUnnamedSlots();
 
  signals:
   void stored();

@@ -5,6 +5,7 @@
 #include "platform/ButtonKeys.h"
 #include "platform/FocusMark.h"
 #include "platform/Layouts.h"
+#include "platform/Rendering.h"
 #include "platform/TextEditing.h"
 #include "platform/ViewController.h"
 
@@ -19,6 +20,7 @@ Window::Window() {
   setObjectName(QStringLiteral("window"));
   setWindowTitle(QApplication::applicationName());
   resize(kWidth, kHeight);
+  Rendering::prepareTopLevel(this);
   applyLayoutDirection();
   keyWindow() = this;
   TextEditing::endOnEscapeOrPressOutside();

@@ -5,12 +5,16 @@
 #include "AppFixture.h"
 #include "Doubles.h"
 #include "app/AppDelegate.h"
+#include "core/SignIn.h"
+#include "core/UserSetting.h"
 #include "platform/Config.h"
 #include "platform/Files.h"
 #include "platform/MapServices.h"
 #include "platform/PlatformText.h"
+#include "platform/SecretStore.h"
 #include "platform/SystemLauncher.h"
 #include "platform/Toast.h"
+#include "platform/UserDefaults.h"
 
 namespace {
 
@@ -40,6 +44,40 @@ TEST_F(AppDelegateTest, LaunchSetsUpMapPushAndProvinces) {
   EXPECT_EQ(pushClient->appId, Config::pushAppId());
   EXPECT_EQ(pushClient->launchOptions.value("k").toInt(), 1);
   EXPECT_TRUE(QFile::exists(statePath()));
+}
+
+// The secrets file, but while `cutShort` holds nothing is removed from it: a process killed after its sign-in named
+// the new passwords and before it removed the old ones.
+class CutShortStore : public FileSecretStore {
+ public:
+  using FileSecretStore::FileSecretStore;
+  void remove(const QString& key) override {
+    if (!cutShort) FileSecretStore::remove(key);
+  }
+  bool cutShort = false;
+};
+
+TEST_F(AppDelegateTest, ALaunchRemovesThePasswordsASignInCutShortLeftBehind) {
+  auto store = std::make_unique<CutShortStore>(SecretStore::defaultFilePath());
+  CutShortStore* cut = store.get();
+  SecretStore::setShared(std::move(store));
+  ASSERT_TRUE(SignIn::login({{"id", 7}, {"username", "old"}, {"pass", "old-site"}}, "old", "old-typed"));
+  cut->cutShort = true;
+  ASSERT_TRUE(SignIn::login({{"id", 9}, {"username", "demo"}, {"pass", "new-site"}}, "demo", "new-typed"));
+  const auto secretsFile = [] {
+    QFile file(SecretStore::defaultFilePath());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  };
+  ASSERT_TRUE(secretsFile().contains("old-typed"));
+
+  // The next start.
+  SecretStore::setShared(nullptr);
+  UserDefaults::reloadStandard();
+  UserSetting::loadSecrets();
+  AppDelegate().didFinishLaunchingWithOptions({});
+  EXPECT_FALSE(secretsFile().contains("old-")) << secretsFile().toStdString();
+  EXPECT_EQ(UserSetting().getUsername(), "demo");
+  EXPECT_EQ(UserSetting().getPassword(), "new-typed");
 }
 
 TEST_F(AppDelegateTest, ALinkNothingOpensIsToldByTheApplicationsToast) {

@@ -9,9 +9,12 @@
 #include <QPointer>
 #include <QToolButton>
 #include <atomic>
+#include <chrono>
+#include <mutex>
 
 #include "AppFixture.h"
 #include "FakeSite.h"
+#include "LogCapture.h"
 #include "Pictures.h"
 #include "SiteDocs.h"
 #include "Wait.h"
@@ -50,6 +53,34 @@ std::string wordList() {
     words.push_back({id++, 2, en});
   }
   return sitedocs::words(words).dump();
+}
+
+// When the site received each request of one kind; the handlers run on the site's thread.
+class Arrivals {
+ public:
+  int record() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    times_.push_back(std::chrono::steady_clock::now());
+    return int(times_.size());
+  }
+  // The pauses between arrivals in turn, in milliseconds.
+  std::vector<double> gapsMs() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    std::vector<double> gaps;
+    for (size_t i = 1; i < times_.size(); ++i)
+      gaps.push_back(std::chrono::duration<double, std::milli>(times_[i] - times_[i - 1]).count());
+    return gaps;
+  }
+
+ private:
+  mutable std::mutex mutex_;
+  std::vector<std::chrono::steady_clock::time_point> times_;
+};
+
+// Each try came no sooner than its pause (a timer may fire a little early).
+void expectPausesAtLeast(const std::vector<double>& gapsMs, const std::vector<int>& pausesMs) {
+  ASSERT_EQ(gapsMs.size(), pausesMs.size());
+  for (size_t i = 0; i < gapsMs.size(); ++i) EXPECT_GE(gapsMs[i], 0.9 * pausesMs[i]) << "pause " << i + 1;
 }
 
 class StartupTest : public AppFixture {
@@ -113,9 +144,12 @@ TEST_F(StartupTest, AsksSettingsWordsLanguagesInTurnAndReportsUsage) {
 TEST_F(StartupTest, OneLanguageSiteGoesToTheTabBarAtEveryStartWithThatLanguage) {
   site.reply("tarvex_get_lang", langList({kEn, kDeHidden}));
   for (int run = 0; run < 2; ++run) {
+    LogCapture log;
     start();
     ASSERT_TRUE(waitUntil([&] { return left(); })) << run;
     ASSERT_TRUE(tabBar()) << run;
+    // Start-up measurements stop at this line.
+    ASSERT_TRUE(waitUntil([&] { return log.lines("tarvex.app").contains("Start: the main tab bar is on screen"); }));
     EXPECT_EQ(chooser(), nullptr);
     EXPECT_EQ(tabBar()->selectedIndex(), MainStoryboard::kMainListTab);
     EXPECT_EQ(m_ml_Setting().getSelectedLangSlug(), "en");
@@ -239,21 +273,22 @@ TEST_F(StartupTest, ARequestThatFailsIsAskedAgainUntilTheSiteAnswersAndStoresNot
   // The next start meets a site whose settings break off twice and whose word list breaks off once; what it then
   // answers differs from what was stored.
   const std::string changed = Json{{"app_setting", {{"clr_act_bg", "43A047"}}}}.dump();
-  std::atomic<int> settingTries{0}, wordTries{0};
+  Arrivals settingTries, wordTries;
   site.handle("tarvex_setting", [&settingTries, changed](const FakeRequest&) {
     FakeReply reply;
     reply.body = changed;
-    reply.cutShort = ++settingTries <= 2;
+    reply.cutShort = settingTries.record() <= 2;
     return reply;
   });
   site.handle("tarvex_get_word", [&wordTries](const FakeRequest&) {
     FakeReply reply;
     reply.body = wordList();
-    reply.cutShort = ++wordTries <= 1;
+    reply.cutShort = wordTries.record() <= 1;
     return reply;
   });
   site.clearRequests();
-  VCSplash::setRetryPauses({30, 60});
+  const std::vector<int> pauses = {20, 400};
+  VCSplash::setRetryPauses(pauses);
   QPointer<VCSplash> splash = start();
   ASSERT_TRUE(waitUntil([&] { return !splash->lbl_error->isHidden(); }));
   EXPECT_EQ(splash->lbl_error->text(), "خطایی رخ داده است");
@@ -261,11 +296,45 @@ TEST_F(StartupTest, ARequestThatFailsIsAskedAgainUntilTheSiteAnswersAndStoresNot
   EXPECT_EQ(PrefSetting().ReadKey("setting"), settings);
 
   ASSERT_TRUE(waitUntil([&] { return left(); }));
-  EXPECT_EQ(settingTries, 3);
-  EXPECT_EQ(wordTries, 2);
+  // The pause grew with the second failure in a row; the settings reply ended the row, so the word list's failure
+  // waited the first pause again.
+  expectPausesAtLeast(settingTries.gapsMs(), pauses);
+  expectPausesAtLeast(wordTries.gapsMs(), {pauses[0]});
   EXPECT_EQ(site.count("tarvex_get_lang"), 1u);
   EXPECT_EQ(PrefSetting().ReadKey("setting"), qs(changed));
   EXPECT_EQ(QStringList({PrefSetting().ReadKey("lang-list"), PrefSetting().ReadKey("selected_lang_slug")}), langs);
+}
+
+TEST_F(StartupTest, AFirstStartAsksAgainUntilTheSettingsReplyIsASettingsDocument) {
+  // An error page, a document whose settings are null, one without them, then the settings.
+  const std::pair<std::string, int> unusable[] = {
+      {"<html><body>Bad gateway</body></html>", 502}, {R"({"app_setting":null})", 200}, {R"({"error":1})", 200}};
+  Arrivals tries;
+  const std::string settings = settingsDoc();
+  site.handle("tarvex_setting", [&](const FakeRequest&) {
+    const size_t n = size_t(tries.record());
+    FakeReply reply;
+    if (n <= std::size(unusable)) {
+      std::tie(reply.body, reply.status) = unusable[n - 1];
+    } else {
+      reply.body = settings;
+    }
+    return reply;
+  });
+  const std::vector<int> pauses = {20, 150, 400};
+  VCSplash::setRetryPauses(pauses);
+  QPointer<VCSplash> splash = start();
+  ASSERT_TRUE(waitUntil([&] { return !splash->lbl_error->isHidden(); }));
+  EXPECT_EQ(splash->lbl_error->text(), "خطایی رخ داده است");
+  EXPECT_TRUE(splash->loading->isAnimating());
+  EXPECT_EQ(PrefSetting().ReadKey("setting"), "N/A");
+  EXPECT_EQ(site.count("tarvex_get_word"), 0u);
+
+  ASSERT_TRUE(waitUntil([&] { return left(); }));
+  expectPausesAtLeast(tries.gapsMs(), pauses);
+  EXPECT_EQ(PrefSetting().ReadKey("setting"), qs(settings));
+  EXPECT_EQ(AppSetting().getValue("clr_act_bg"), Json("1E88E5"));
+  EXPECT_EQ(site.count("tarvex_get_word"), 1u);
 }
 
 TEST_F(StartupTest, NoReplyKeepsTheBusySplash) {

@@ -117,6 +117,12 @@ TEST_F(SignInTest, AKillAtAnyMomentLeavesTheWholeOldStateOrTheWholeNewOne) {
       restartFrom(moments[i]);
       const Json found = state();
       EXPECT_TRUE(found == before || found == after) << "moment " << i << ": " << found.dump();
+      // The start removes what the cut-short sign-in left of the other user.
+      SignIn::removeUnnamedSlots();
+      EXPECT_EQ(state(), found) << "moment " << i;
+      const char* other = found == before ? "new" : "old";
+      for (const auto& [key, value] : secrets->values)
+        EXPECT_FALSE(value.contains(other)) << "moment " << i << ": " << key.toStdString();
     }
     restartFrom(moments.back());
     EXPECT_EQ(state(), after);

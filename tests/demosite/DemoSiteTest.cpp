@@ -24,10 +24,10 @@ namespace {
 
 class DemoSiteTest : public ::testing::Test {
  protected:
-  void SetUp() override {
+  void SetUp() override { start({}); }
+  void start(demo::DemoOptions options) {
     port_ = server_.bind_to_any_port("127.0.0.1");
     ASSERT_GT(port_, 0);
-    demo::DemoOptions options;
     options.port = port_;
     site_ = std::make_unique<demo::DemoSite>(options);
     std::string error;
@@ -223,6 +223,41 @@ TEST(DemoSiteSettingsVariant, ChargesPerCategoryOverTheSameDocument) {
   EXPECT_NE(error.find("settings-no-such-variant.json"), std::string::npos) << error;
 }
 
+// Started by each test with its own options.
+class DemoSiteOptionsTest : public DemoSiteTest {
+ protected:
+  void SetUp() override {}
+};
+
+TEST_F(DemoSiteOptionsTest, ASettingsReplyThatIsNoSettingsDocumentAnswersAsOftenAsAsked) {
+  demo::DemoOptions options;
+  options.settingsReply = "error-page";
+  options.settingsReplyTimes = 2;
+  start(options);
+  const std::string target = this->target(LinkMaker().getSetting());
+  for (int i = 0; i < 2; ++i) {
+    auto res = client_->Get(target.c_str());
+    ASSERT_TRUE(res);
+    EXPECT_EQ(res->status, 500);
+    EXPECT_EQ(res->get_header_value("Content-Type").rfind("text/html", 0), 0u);
+    EXPECT_NE(res->body.find("<html>"), std::string::npos);
+  }
+  // Then the settings, as every later time.
+  for (int i = 0; i < 2; ++i) EXPECT_TRUE(get(LinkMaker().getSetting())["app_setting"].is_object());
+}
+
+TEST_F(DemoSiteOptionsTest, SettingsWithoutTheirAppSettingEveryTime) {
+  demo::DemoOptions options;
+  options.settingsReply = "no-app-setting";
+  start(options);
+  for (int i = 0; i < 3; ++i) {
+    const Json doc = get(LinkMaker().getSetting());
+    ASSERT_TRUE(doc.is_object());
+    EXPECT_FALSE(doc.contains("app_setting"));
+    EXPECT_TRUE(doc.contains("cp_options"));
+  }
+}
+
 TEST_F(DemoSiteTest, MainListPagesThirtyAtATimeUntilAShortPage) {
   const Json all = everything(Json::object());
   const size_t total = all.size();
@@ -391,9 +426,8 @@ TEST_F(DemoSiteTest, EditOfAnOwnAdChangesItInPlace) {
 }
 
 TEST_F(DemoSiteTest, FixedFormAdsAreStoredAndOnlyTheirAuthorEditsThem) {
-  const Json fields = {{"title", "دوچرخه"}, {"price", "900"}, {"city", "شیراز"}, {"state", "فارس"},
-                       {"street", "زند"},   {"tags", ""},      {"desc", "سالم"},  {"phone", "0917"},
-                       {"email", ""}};
+  const Json fields = {{"title", "دوچرخه"}, {"price", "900"}, {"city", "شیراز"}, {"state", "فارس"}, {"street", "زند"},
+                       {"tags", ""},        {"desc", "سالم"}, {"phone", "0917"}, {"email", ""}};
   Json in = fields;
   in.update({{"user", 1}, {"sticky", "0"}, {"cats", 31}});
   const long long id = demo::number(post(lm_.getNewADS(), LinkMaker::body(in)), "data");
