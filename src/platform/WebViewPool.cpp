@@ -21,6 +21,14 @@ QWebEngineView* make() {
   return view;
 }
 
+// A kept page waits as its next view will first show it: shown to the engine, though no window holds it, and one pixel
+// tall, as a text about to be measured starts. Hidden, its renderer would be sent to the background, and the next
+// view's load would first wait for it to come back, draw again and take its new size.
+void park(QWebEngineView* view) {
+  view->resize(view->width(), 1);
+  pageOf(view)->setVisible(true);
+}
+
 void destroy(QWebEngineView* view) {
   // The page goes before the view that shows it.
   QWebEnginePage* page = view->page();
@@ -54,6 +62,7 @@ void warmUp() {
   QWebEngineView* view = make();
   // Its first load starts the renderer.
   pageOf(view)->reset();
+  park(view);
   keep(view);
 }
 
@@ -71,6 +80,7 @@ void giveBack(QWebEngineView* view) {
   pageOf(view)->reset();
   view->hide();
   view->setParent(nullptr);
+  park(view);
   keep(view);
 }
 
