@@ -72,6 +72,11 @@ WebView::WebView(QWidget* parent)
         delegate_->webViewDidFailLoad(this);
     }
   });
+  // The progress is full as the page's load event ends, a moment before the engine tells the finished load: the page is
+  // asked already, and a complete text is told from that answer.
+  connect(page_, &QWebEnginePage::loadProgress, this, [this](int progress) {
+    if (progress == 100 && !shownText_.isEmpty() && !loadTold_) measure();
+  });
   // A reported size may still be the text's before: the page is asked whose it is.
   connect(page_, &QWebEnginePage::contentsSizeChanged, this, [this] {
     if (!shownText_.isEmpty()) measure();
