@@ -3,7 +3,7 @@
 // warm pages, with the memory of the process and of its web engine processes after 30 pages opened and closed; and
 // warm pages against the bare references of the same run: a plain Qt web view kept in a window and loaded with the
 // same document, by setHtml and by the application's own road (its page scheme, the same bytes), the three taking
-// turns in each iteration.
+// turns in each iteration. Each is waited for in an event loop that its finished load ends.
 //
 // Only the first page of a process is a first one: run each "first" benchmark in a process of its own, e.g.
 //   bench_ad_page --benchmark_filter='first/'      bench_ad_page --benchmark_filter='first_after_reading'
@@ -11,6 +11,8 @@
 #include <benchmark/benchmark.h>
 
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
 #include <QWebEngineView>
 #include <algorithm>
 #include <vector>
@@ -113,9 +115,12 @@ TapTimes tapToBody(ShownList& shown, QByteArray* served = nullptr) {
   auto* page = dynamic_cast<VCShowAD*>(shown.nav->topViewController());
   if (!page) return times;
   times.screen = double(clock.nsecsElapsed()) / 1e6;
-  bool loaded = false;
-  QObject::connect(page, &VCShowAD::bodyDidFinishLoad, [&] { loaded = true; });
-  waitUntil([&] { return loaded; }, 30000);
+  // Waited for as the bare views are, in an event loop that the finished load ends: a loop that polls and pauses would
+  // hold back each of the engine's steps that passes the main thread.
+  QEventLoop loop;
+  QObject::connect(page, &VCShowAD::bodyDidFinishLoad, &loop, &QEventLoop::quit);
+  QTimer::singleShot(30000, &loop, &QEventLoop::quit);
+  loop.exec();
   times.total = double(clock.nsecsElapsed()) / 1e6;
   if (served) {
     auto* engine = static_cast<WebViewPage*>(page->content->findChild<QWebEngineView*>()->page());
