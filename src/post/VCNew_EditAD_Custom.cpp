@@ -360,7 +360,9 @@ Json VCNew_EditAD_Custom::editedAd(const AdBody& body) const {
 
 void VCNew_EditAD_Custom::picturesFailed(int missing) {
   setSending(false);
-  PrefSetting::showToast(QStringLiteral("%1 تصویر ارسال نشد، برای ارسال دوباره دکمه ارسال را بزنید").arg(missing));
+  // Worded before the count goes in, so the dictionary finds the text.
+  PrefSetting::showToast(m_ml_Dic::translated(QStringLiteral("%@ تصویر ارسال نشد، برای ارسال دوباره دکمه ارسال را بزنید"))
+                             .replace(QStringLiteral("%@"), QString::number(missing)));
 }
 
 bool VCNew_EditAD_Custom::pricedChoice() const {

@@ -12,6 +12,8 @@
 #include "browse/VCShowAD.h"
 #include "core/UserRecord.h"
 #include "core/UserSetting.h"
+#include "i18n/m_ml_Dic.h"
+#include "i18n/m_ml_Setting.h"
 #include "platform/BarButtonItem.h"
 #include "platform/BusyIndicator.h"
 #include "platform/SecretStore.h"
@@ -292,6 +294,22 @@ TEST_F(AdFormSendTest, PicturesThatFailAreSentAgainToTheSameAd) {
   EXPECT_EQ(uploads[2].in["post"], 31);
   std::lock_guard lock(mutex);
   EXPECT_EQ(uploads[2].in["image"], failedImage);
+}
+
+TEST_F(AdFormSendTest, TheFailedPicturesToastReadsInTheInterfaceLanguage) {
+  m_ml_Dic().updateDic(qs(sitedocs::translations(
+      2, {{"%@ تصویر ارسال نشد، برای ارسال دوباره دکمه ارسال را بزنید", "%@ pictures were not sent; tap send to try again"}})
+                              .dump()));
+  m_ml_Setting().setLang("en", 2, "ltr");
+  site.reply("tarvex_send_ads_cf", R"({"post_id": 31, "order_id": -1})");
+  site.reply("tarvex_img", R"({"error":0})");  // refused
+  logIn();
+  open();
+  addPicture({400, 300}, Qt::red);
+  addPicture({400, 300}, Qt::blue);
+  fillRequired();
+  send();
+  ASSERT_TRUE(toasted("2 pictures were not sent; tap send to try again"));
 }
 
 TEST_F(AdFormSendTest, UploadThatNeverAnswersEndsAtItsTimeLimit) {
