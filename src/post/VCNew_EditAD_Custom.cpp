@@ -125,7 +125,8 @@ void VCNew_EditAD_Custom::viewDidLoad() {
   stack->addArrangedView(view_pic, QMargins(0, 20, 0, 0));
   if (feat_enabled) {
     chkFeat->setBoxType(CheckBox::BoxType::Square);
-    lblFeat->setText(QStringLiteral("آگهی ویژه  (%1 تومان)").arg(json::text(&str_feat_price)));
+    lblFeat->setText(m_ml_Dic::translated(QStringLiteral("آگهی ویژه  (%@ تومان)"))
+                         .replace(QStringLiteral("%@"), json::text(&str_feat_price)));
     stack->addArrangedView(viewFeat, QMargins(0, 0, 0, 20));
   } else {
     viewFeat->hide();
@@ -135,10 +136,13 @@ void VCNew_EditAD_Custom::viewDidLoad() {
     for (const AdPackage& pack : arr_ads_pack) arr_pkg_names << json::text(pack, "pack_name");
     pkgChooser = new DropDownChooser(txtPack, arr_pkg_names);
     pkgChooser->setParent(txtPack);
-    pkgChooser->setPlaceholder(QStringLiteral("انتخاب بسته آگهی"));
-    pkgChooser->setPlaceholderWhileSelecting(QStringLiteral("انتخاب بسته آگهی"));
-    pkgChooser->setDoneTitle(QStringLiteral("انتخاب"));
-    pkgChooser->setCancelTitle(QStringLiteral("بستن"));
+    // The chooser puts these back as it opens and closes, after the screen's texts were translated: they go in
+    // translated.
+    const QString packPlaceholder = m_ml_Dic::translated(QStringLiteral("انتخاب بسته آگهی"));
+    pkgChooser->setPlaceholder(packPlaceholder);
+    pkgChooser->setPlaceholderWhileSelecting(packPlaceholder);
+    pkgChooser->setDoneTitle(m_ml_Dic::translated(QStringLiteral("انتخاب")));
+    pkgChooser->setCancelTitle(m_ml_Dic::translated(QStringLiteral("بستن")));
     connect(pkgChooser, &DropDownChooser::valueChanged, this, &VCNew_EditAD_Custom::pkg_Selected);
     stack->addArrangedView(viewPack, QMargins(0, 0, 0, 20));
   } else {

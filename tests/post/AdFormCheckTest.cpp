@@ -7,6 +7,8 @@
 #include "AdFormFixture.h"
 #include "OrientedJpeg.h"
 #include "Pictures.h"
+#include "i18n/m_ml_Dic.h"
+#include "i18n/m_ml_Setting.h"
 #include "platform/DropDownChooser.h"
 #include "platform/Window.h"
 
@@ -152,6 +154,32 @@ TEST_F(AdFormCheckTest, PricedPartsFollowTheSettings) {
   open();
   EXPECT_FALSE(form->stack->arrangedViews().contains(form->viewFeat));
   EXPECT_FALSE(form->stack->arrangedViews().contains(form->viewPack));
+}
+
+TEST_F(AdFormCheckTest, ThePricedPartsReadInTheInterfaceLanguage) {
+  doc["cp_options"]["charge_ads"] = "yes";
+  doc["cp_options"]["sys_feat_price"] = "500";
+  doc["cp_options"]["price_scheme"] = "single";
+  doc["single_price"] = Json::array({{{"id", "1"}, {"pack_name", "Basic"}, {"price", "0"}}});
+  m_ml_Dic().updateDic(qs(sitedocs::translations(2, {{"آگهی ویژه  (%@ تومان)", "Featured ad (%@ toman)"},
+                                                     {"انتخاب بسته آگهی", "Choose an ad package"},
+                                                     {"انتخاب", "Choose"},
+                                                     {"بستن", "Close"}})
+                              .dump()));
+  m_ml_Setting().setLang("en", 2, "ltr");
+  logIn();
+  open();
+  EXPECT_EQ(form->lblFeat->text(), "Featured ad (500 toman)");
+  for (bool open : {true, false}) {
+    if (open) {
+      form->pkgChooser->open();
+      EXPECT_EQ(form->pkgChooser->doneButton()->text(), "Choose");
+      EXPECT_EQ(form->pkgChooser->cancelButton()->text(), "Close");
+    } else {
+      form->pkgChooser->cancelButton()->click();
+    }
+    EXPECT_EQ(form->txtPack->placeholderText(), "Choose an ad package") << (open ? "open" : "closed");
+  }
 }
 
 TEST_F(AdFormCheckTest, ThreeSlotsHoldThreePicturesAndRemovingMovesTheOthers) {
