@@ -63,8 +63,8 @@ void VCProfile::viewDidLoad() {
   for (const auto& [icon, label] : icons) prf.setAwesomeFont(QString::fromLatin1(icon), 25, label);
   // Format and field name looked up apart, as the dictionary holds them apart.
   const Json filterTitle = AppSetting().getMainFilterTitle();
-  lbl__state1->setText(m_ml_Dic::translated(QStringLiteral("انتخاب %@"))
-                           .replace(QStringLiteral("%@"), m_ml_Dic::translated(json::text(&filterTitle))));
+  lbl__state1->setText(
+      m_ml_Dic::translated(QStringLiteral("انتخاب %@"), m_ml_Dic::translated(json::text(&filterTitle))));
   setAppreance();
   // A login whose reply came after its screen closed lands while this screen shows.
   connect(&SignIn::events(), &SignIn::stored, this, &VCProfile::prepareLoginStatus);

@@ -50,9 +50,7 @@ void VCUpgrade::onError(int code) {
 void VCUpgrade::showPrice(QPushButton* button, const QString& format, const Json& settings, const char* key) {
   const QString price = json::text(settings, key);
   if (price.isNull()) return;
-  QString title = m_ml_Dic::translated(format);
-  title.replace(QLatin1String("%@"), price);
-  button->setText(title);
+  button->setText(m_ml_Dic::translated(format, price));
 }
 
 void VCUpgrade::goPaymentVIP() { goPayment(&LinkMaker::getPeymentVIP); }

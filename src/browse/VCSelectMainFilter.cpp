@@ -34,8 +34,7 @@ void VCSelectMainFilter::viewDidLoad() {
   PrefSetting().setAllFonts(this, 14);
   const Json title = settings.getMainFilterTitle();
   // Format and field name looked up apart, as the dictionary holds them apart.
-  setTitle(m_ml_Dic::translated(QStringLiteral("انتخاب %@"))
-               .replace(QStringLiteral("%@"), m_ml_Dic::translated(json::text(&title))));
+  setTitle(m_ml_Dic::translated(QStringLiteral("انتخاب %@"), m_ml_Dic::translated(json::text(&title))));
   m_ml_Dic().vcTranslate(this);
   PickerScreenStyle::colourSelectButton(btnSelect);
   wheel->setRows(stateNames_);

@@ -33,6 +33,11 @@ class m_ml_Dic {
   // A code text in the selected language; unchanged for Persian.
   QString textTranslate(const QString& text);
   static QString translated(const QString& text) { return m_ml_Dic().textTranslate(text); }
+  // A code text holding "%@", worded in the selected language before the value goes in: the dictionary holds the text
+  // with its "%@", never one filled.
+  static QString translated(const QString& format, const QString& value) {
+    return translated(format).replace(QStringLiteral("%@"), value);
+  }
   // Translates a widget tree's layout texts in place; opens and closes the database itself.
   void viewTranslater(QWidget* view);
   void returnVT(QWidget* view, int lang1, int lang2);

@@ -139,8 +139,8 @@ void AdSend::afterRound(int failed) {
     }
     PrefSetting::showToast(m_ml_Dic::translated(QStringLiteral("%@ تصویر ارسال نشد. آگهی بدون آن ثبت شد؛ با ویرایش "
                                                                "آگهی می‌توانید تصویر "
-                                                               "را بیفزایید"))
-                               .replace(QStringLiteral("%@"), QString::number(missing)));
+                                                               "را بیفزایید"),
+                                                QString::number(missing)));
   }
   finish();
 }

@@ -311,8 +311,7 @@ Json VCNew_EditAD::editedAd(const Json& in) const {
 void VCNew_EditAD::picturesFailed(int missing) {
   setBusy(false);
   auto* dialog = new ConfirmationDialog();
-  dialog->setTitle(m_ml_Dic::translated(QStringLiteral("%@ تصویر ارسال نشد"))
-                       .replace(QStringLiteral("%@"), QString::number(missing)));
+  dialog->setTitle(m_ml_Dic::translated(QStringLiteral("%@ تصویر ارسال نشد"), QString::number(missing)));
   dialog->setAction(m_ml_Dic::translated(QStringLiteral("ارسال دوباره")),
                     [self = QPointer<VCNew_EditAD>(this), send = send_] {
                       if (!self || !send) return;
@@ -332,7 +331,7 @@ void VCNew_EditAD::onPrice(const QString& str_data) {
     qCInfo(lcPost) << "No featured price in the settings reply: the featured title stays";
     return;
   }
-  btn_vip->setText(m_ml_Dic::translated(QStringLiteral("آگهی ویژه %@ تومان")).replace(QStringLiteral("%@"), price));
+  btn_vip->setText(m_ml_Dic::translated(QStringLiteral("آگهی ویژه %@ تومان"), price));
 }
 
 void VCNew_EditAD::sendComplete() {

@@ -125,8 +125,7 @@ void VCNew_EditAD_Custom::viewDidLoad() {
   stack->addArrangedView(view_pic, QMargins(0, 20, 0, 0));
   if (feat_enabled) {
     chkFeat->setBoxType(CheckBox::BoxType::Square);
-    lblFeat->setText(m_ml_Dic::translated(QStringLiteral("آگهی ویژه  (%@ تومان)"))
-                         .replace(QStringLiteral("%@"), json::text(&str_feat_price)));
+    lblFeat->setText(m_ml_Dic::translated(QStringLiteral("آگهی ویژه  (%@ تومان)"), json::text(&str_feat_price)));
     stack->addArrangedView(viewFeat, QMargins(0, 0, 0, 20));
   } else {
     viewFeat->hide();
@@ -364,9 +363,8 @@ Json VCNew_EditAD_Custom::editedAd(const AdBody& body) const {
 
 void VCNew_EditAD_Custom::picturesFailed(int missing) {
   setSending(false);
-  // Worded before the count goes in, so the dictionary finds the text.
-  PrefSetting::showToast(m_ml_Dic::translated(QStringLiteral("%@ تصویر ارسال نشد، برای ارسال دوباره دکمه ارسال را بزنید"))
-                             .replace(QStringLiteral("%@"), QString::number(missing)));
+  PrefSetting::showToast(m_ml_Dic::translated(
+      QStringLiteral("%@ تصویر ارسال نشد، برای ارسال دوباره دکمه ارسال را بزنید"), QString::number(missing)));
 }
 
 bool VCNew_EditAD_Custom::pricedChoice() const {
